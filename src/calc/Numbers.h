@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Truncates toward zero into the 32-bit range: beyond it the nearer limit, NaN gives 0.
+std::int32_t SaturatingTrunc(double v);
+
+// v + 0.5 truncated toward zero, saturating: the count of small units, halves up.
+std::int32_t HalfUp(double v);
+
+// The number at the start of a typed text: the first comma reads as a full stop, leading
+// white space is skipped, the longest decimal prefix (sign, digits, point, digits,
+// exponent) is converted; anything else reads as 0. Independent of the locale.
+double ReadNumber(std::string_view text);
+
+// "%.1f" and "%.2f" with a full stop, whatever the locale.
+std::string FormatOneDecimal(double v);
+std::string FormatTwoDecimals(double v);
