@@ -15,10 +15,23 @@ struct StandardFocalLength {
 };
 
 inline constexpr std::array<StandardFocalLength, 17> StandardFocalLengths{{
-    {250, "25 mm"},   {350, "35 mm"},   {450, "45 mm"},   {500, "50 mm"},   {600, "60 mm"},
-    {700, "70 mm"},   {850, "85 mm"},   {900, "90 mm"},   {930, "93 mm"},   {1050, "105 mm"},
-    {1200, "120 mm"}, {1350, "135 mm"}, {1500, "150 mm"}, {1800, "180 mm"}, {2000, "200 mm"},
-    {2500, "250 mm"}, {3000, "300 mm"},
+    {250, "25 mm"},
+    {350, "35 mm"},
+    {450, "45 mm"},
+    {500, "50 mm"},
+    {600, "60 mm"},
+    {700, "70 mm"},
+    {850, "85 mm"},
+    {900, "90 mm"},
+    {930, "93 mm"},
+    {1050, "105 mm"},
+    {1200, "120 mm"},
+    {1350, "135 mm"},
+    {1500, "150 mm"},
+    {1800, "180 mm"},
+    {2000, "200 mm"},
+    {2500, "250 mm"},
+    {3000, "300 mm"},
 }};
 
 using StandardChecks = std::array<bool, StandardFocalLengths.size()>;

@@ -1,6 +1,8 @@
 #include "ProjectionState.h"
 
-ProjectionState::ProjectionState() { Solve(); }
+ProjectionState::ProjectionState() {
+    Solve();
+}
 
 void ProjectionState::Solve() {
     switch (resultType) {
