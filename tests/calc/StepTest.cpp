@@ -1,4 +1,5 @@
 #include "DisplayedValues.h"
+#include "Numbers.h"
 #include "ProjectionState.h"
 
 #include <gtest/gtest.h>
