@@ -7,7 +7,6 @@ namespace {
 constexpr std::uint16_t kMagic = 0x4D42; // "BM"
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kCoreHeaderSize = 12;
-constexpr std::int64_t kInfoHeaderSize = 40;
 
 std::uint16_t U16(std::span<const std::uint8_t> image, std::size_t at) {
     return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8);

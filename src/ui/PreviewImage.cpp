@@ -69,13 +69,15 @@ void PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
                                const PictureBuffer& picture, std::optional<QRect> clip,
                                bool force) {
     FitTo(pane);
+    if (image_.isNull()) // no memory for the frame: nothing can be drawn
+        return;
     const PreviewRect client{0, 0, std::max(pane.width(), 0), std::max(pane.height(), 0)};
     const PreviewGeometry g = ComputePreviewGeometry(client, inputs);
     // The repaint area with its right column and bottom row.
-    const PreviewRect paintClip = clip ? PreviewRect{clip->left(), clip->top(),
-                                                     std::int64_t{clip->left()} + clip->width() + 1,
-                                                     std::int64_t{clip->top()} + clip->height() + 1}
-                                       : g.frame;
+    const PreviewRect paintClip =
+        clip ? PreviewRect{clip->left(), clip->top(), std::int64_t{clip->right()} + 2,
+                           std::int64_t{clip->bottom()} + 2}
+             : g.frame;
     if (!PreviewNeedsDrawing(cache_, g, force))
         return;
 
