@@ -74,9 +74,10 @@ TEST(AppIcon, OtherSizesScaleTheNearestDrawingWithoutNewColours) {
         if (c.size >= c.drawnSize) {
             // Enlarging keeps every pixel of the drawing, so every colour and the same share of
             // transparency, give or take the uneven blocks of a fractional scale.
-            EXPECT_EQ(census.colours, Count(drawn).colours);
-            const double drawnShare = Count(drawn).transparent / double(c.drawnSize * c.drawnSize);
-            EXPECT_NEAR(census.transparent / double(c.size * c.size), drawnShare, 0.05);
+            const Census drawnCensus = Count(drawn);
+            EXPECT_EQ(census.colours, drawnCensus.colours);
+            EXPECT_NEAR(census.transparent / double(c.size * c.size),
+                        drawnCensus.transparent / double(c.drawnSize * c.drawnSize), 0.05);
         }
         if (c.size % c.drawnSize == 0) {
             // Each drawn pixel becomes a square block.

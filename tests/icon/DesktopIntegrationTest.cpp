@@ -58,15 +58,16 @@ TEST(DesktopEntry, PassesTheValidator) {
     EXPECT_FALSE(run.output.contains(QLatin1String("warning"))) << run.output.toStdString();
 }
 
-// The project installed into a fresh prefix.
+// The desktop files installed into a fresh prefix. Only their own install script runs: the
+// program may not be built, and the build's install manifest stays untouched.
 class Installed : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(prefix.isValid());
         const ProcessResult run =
             Execute(QStringLiteral(VISTAMAT_CMAKE),
-                    {QStringLiteral("--install"), QStringLiteral(VISTAMAT_BUILD_DIR),
-                     QStringLiteral("--prefix"), prefix.path()});
+                    {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + prefix.path(),
+                     QStringLiteral("-P"), QStringLiteral(VISTAMAT_DESKTOP_INSTALL_SCRIPT)});
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     }
 
