@@ -113,7 +113,6 @@ TEST_F(Installed, LauncherStartsTheProgramWithItsArguments) {
     // A stand-in for the program that reports how it was started.
     const QString program = Path(QStringLiteral(VISTAMAT_INSTALL_PROGRAMDIR "/Vistamat"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
-    QFile::remove(program);
     QFile stub(program);
     ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
     stub.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\"\n");
