@@ -21,12 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!picture.pictureLoaded)
         return 0;
 
-    const std::span<const std::uint8_t> image(picture.pictureData.get(), size);
-    const auto layout = ReadBitmapLayout(image);
+    const auto layout = ReadBitmapLayout(picture.FileImage());
     if (!layout || layout->width != picture.bitmapWidth || layout->height != picture.bitmapHeight ||
         layout->bitsOffset != picture.bitsOffset)
         __builtin_trap();
-    const BitmapSampler sampler(image, *layout);
+    const BitmapSampler sampler(picture.FileImage(), *layout);
     std::uint32_t sum = 0;
     for (std::int32_t y = 0; y < sampler.Height(); ++y)
         sum += sampler.Pixel(0, y) + sampler.Pixel(sampler.Width() - 1, y);

@@ -95,10 +95,7 @@ int ParseBitmapHeader(PictureBuffer& picture) {
     picture.bitmapWidth = 0;
     picture.bitmapHeight = 0;
     picture.bitsOffset = 0;
-    if (!picture.pictureData || picture.pictureSize <= 0)
-        return 0;
-    const auto layout = ReadBitmapLayout(
-        {picture.pictureData.get(), static_cast<std::size_t>(picture.pictureSize)});
+    const auto layout = ReadBitmapLayout(picture.FileImage());
     if (!layout)
         return 0;
     picture.bitmapWidth = layout->width;

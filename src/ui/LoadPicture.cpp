@@ -22,7 +22,7 @@ int LoadPicture(PictureBuffer& picture, std::string& lastImagePath, const std::s
     const auto size = static_cast<std::int32_t>(*fileSize);
 
     if (!picture.pictureData || picture.pictureCapacity < size) {
-        picture.Release();
+        picture.Release(); // the old picture goes with its block, whatever follows
         picture.pictureData = files.Allocate(static_cast<std::size_t>(size));
         if (!picture.pictureData)
             return 0;

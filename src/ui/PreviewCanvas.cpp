@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
 PreviewRect Intersected(const PreviewRect& a, const PreviewRect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
@@ -11,8 +13,6 @@ PreviewRect Intersected(const PreviewRect& a, const PreviewRect& b) {
 bool IsEmpty(const PreviewRect& r) {
     return r.left >= r.right || r.top >= r.bottom;
 }
-
-namespace {
 
 // Nearest source index for each destination index d in [first, last) of a span of
 // destination pixels stretched over a source of the given length: the source pixel under

@@ -30,6 +30,3 @@ private:
     QImage& image_;
     PreviewRect frame_;
 };
-
-PreviewRect Intersected(const PreviewRect& a, const PreviewRect& b);
-bool IsEmpty(const PreviewRect& r);

@@ -91,17 +91,11 @@ void PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
                     imageRect);
     }
 
-    const auto layout =
-        picture.pictureLoaded && picture.pictureData
-            ? ReadBitmapLayout({picture.pictureData.get(),
-                                static_cast<std::size_t>(std::max(picture.pictureSize, 0))})
-            : std::nullopt;
-    if (layout) {
-        canvas.Stretch(BitmapSampler({picture.pictureData.get(),
-                                      static_cast<std::size_t>(picture.pictureSize)},
-                                     *layout),
-                       imageRect);
-    } else if (!picture.pictureLoaded) {
+    if (picture.pictureLoaded) {
+        // A picture that cannot be drawn leaves the image area as it was.
+        if (const auto layout = ReadBitmapLayout(picture.FileImage()))
+            canvas.Stretch(BitmapSampler(picture.FileImage(), *layout), imageRect);
+    } else {
         canvas.Fill(imageRect, kGrey, g.frame);
         DrawPrompt(image_, g);
     }
