@@ -1,8 +1,10 @@
 #include "QSettingsProfileStore.h"
 
+#include "SettingsFileFormat.h"
 #include "StoredInteger.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QStandardPaths>
 #include <QVariant>
 
@@ -43,6 +45,32 @@ std::optional<std::int32_t> IntegerOf(const QVariant& value) {
     }
 }
 
+#ifndef Q_OS_WIN
+// Damaged lines are skipped: what can be read is kept (QSettings would drop everything on
+// a false answer).
+bool ReadSettingsFile(QIODevice& device, QSettings::SettingsMap& values) {
+    values = ParseSettingsFile(device.readAll());
+    return true;
+}
+
+// The device is a temporary file that replaces the settings file only on a true answer.
+// Its buffer is flushed here, so that a write cut off at the end (a full disk, a size
+// limit) answers false instead of replacing the file with a truncated one.
+bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& values) {
+    const QByteArray text = FormatSettingsFile(values);
+    if (device.write(text) != text.size())
+        return false;
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    return file == nullptr || (file->flush() && file->error() == QFileDevice::NoError);
+}
+
+QSettings::Format SettingsFileFormat() {
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("conf"), ReadSettingsFile, WriteSettingsFile, Qt::CaseSensitive);
+    return format;
+}
+#endif
+
 } // namespace
 
 #ifdef Q_OS_WIN
@@ -58,7 +86,7 @@ QSettingsProfileStore::QSettingsProfileStore(const QString& organisation,
                                              const QString& application)
     : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
               organisation),
-      settings_(folder_ + '/' + application + QStringLiteral(".conf"), QSettings::IniFormat) {}
+      settings_(folder_ + '/' + application + QStringLiteral(".conf"), SettingsFileFormat()) {}
 #endif
 
 std::int32_t QSettingsProfileStore::ReadInteger(std::string_view section, std::string_view key,

@@ -7,11 +7,12 @@
 
 // The per-user profile store of one application of an organisation. On Windows it is the
 // registry key HKEY_CURRENT_USER\Software\<organisation>\<application>; elsewhere the INI
-// file <config>/<organisation>/<application>.conf, where <config> is the user's
-// configuration folder ($XDG_CONFIG_HOME, by default ~/.config, on Linux) as it is when the
-// store is created. Sections are groups. Writes reach the disk at Sync or when the store
-// is destroyed, all at once through a temporary file, so the old file stays whole if the
-// write fails or is cut off.
+// file <config>/<organisation>/<application>.conf (SettingsFileFormat.h), where <config> is
+// the user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config, on Linux) as it
+// is when the store is created. Sections are groups. Writes reach the disk at Sync or when
+// the store is destroyed, all at once through a temporary file that replaces the old file
+// only when it was written whole; another copy of the program saving in between has its
+// keys overwritten by ours.
 class QSettingsProfileStore final : public ProfileStore {
 public:
     QSettingsProfileStore(const QString& organisation, const QString& application);
@@ -23,8 +24,7 @@ public:
     void WriteString(std::string_view section, std::string_view key,
                      std::string_view text) override;
 
-    // False after a failed write, and also when the store held text that could not be
-    // parsed (it is rewritten cleanly all the same).
+    // False when the values could not be written; the old file then stays as it was.
     bool Sync() override;
 
     // The settings file, or the registry path on Windows.

@@ -183,13 +183,14 @@ TEST_F(QSettingsProfileStoreTest, DamagedFileGivesDefaultsWhereUnreadableAndIsRe
                            "Focal%20Length=850\n"
                            "Distance=12abc\n"
                            "Slide%20Width=1,5\n"
-                           "Slide%20Height=@Variant(\\0\\0\\0\\x7f)\n"
                            "\x01\x02\xff\xfe a line without an equals sign\n"
                            "Screen%20Width=\xff\xfe\0\x01\n"
                            "Max%20Distance=99999999999\n"
                            "Lens%20Pos%2003=-7\n"
-                           "Last%20Image%20File=@ByteArray(abc)\n"
-                           "[broken\n";
+                           "Last%20Image%20File=\"/home/jan/half a pa\n"
+                           "Result%20Type=\"\\q\"\n"
+                           "[Other\n"
+                           "Lens%20Raster=0\n";
     WriteBytes(FileOf(QStringLiteral("Vistamat")), QByteArray(damaged, sizeof damaged - 1));
 
     ProjectionState state;
@@ -200,21 +201,23 @@ TEST_F(QSettingsProfileStoreTest, DamagedFileGivesDefaultsWhereUnreadableAndIsRe
         EXPECT_DOUBLE_EQ(state.focalLength, 85.0);
         EXPECT_DOUBLE_EQ(state.distance, 7.0);
         EXPECT_DOUBLE_EQ(state.slideWidth, 34.8);
-        EXPECT_DOUBLE_EQ(state.slideHeight, 23.4);
         EXPECT_DOUBLE_EQ(state.screenWidth, 3.0);
         EXPECT_EQ(state.distanceMax, 5000);
         EXPECT_EQ(state.lensRaster.slots[3], -7);
+        EXPECT_EQ(state.resultType, ResultImageWidth);
+        EXPECT_EQ(state.lensRaster.snapEnabled, 1);
         EXPECT_EQ(path, "");
         SaveSettings(store, state, path);
+        EXPECT_TRUE(store.Sync());
     }
 
     const QByteArray rewritten = Bytes(FileOf(QStringLiteral("Vistamat")));
     EXPECT_FALSE(rewritten.contains("without an equals sign"));
     EXPECT_FALSE(rewritten.contains('\x01'));
-    const auto reread = FromDisk(QStringLiteral("Vistamat"));
-    EXPECT_TRUE(reread->Sync()); // parsed without a format error
-    std::string rereadPath;
-    ExpectSameStoredValues(Load(*reread, rereadPath), state);
+    EXPECT_FALSE(rewritten.contains("half a pa"));
+    std::string rereadPath = "stale.bmp";
+    ExpectSameStoredValues(Load(*FromDisk(QStringLiteral("Vistamat")), rereadPath), state);
+    EXPECT_EQ(rereadPath, "");
 }
 
 TEST_F(QSettingsProfileStoreTest, TruncatedFileKeepsWhatIsWholeAndDefaultsTheRest) {

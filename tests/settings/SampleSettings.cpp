@@ -10,7 +10,6 @@ ProjectionState SampleState() {
     state.slideHeight = 240 * 0.1;
     state.screenWidth = 250 * 0.01;
     state.screenHeight = 180 * 0.01;
-    state.resultType = ResultDistance;
     state.focalMax = 2500;
     state.distanceMax = 4000;
     state.imageWidthMax = 1200;
@@ -18,6 +17,7 @@ ProjectionState SampleState() {
     state.lensRaster.slots = {250, 350, 930, 1350, 2500, 0, 0, 0, 0, 0,
                               0,   0,   0,   0,    0,    0, 0, 0, 0, 7};
     state.Solve();
+    state.resultType = ResultDistance;
     return state;
 }
 
