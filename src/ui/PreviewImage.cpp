@@ -65,12 +65,12 @@ void PreviewImage::FitTo(QSize pane) {
     image_.fill(background_);
 }
 
-void PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
+bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
                                const PictureBuffer& picture, std::optional<QRect> clip,
                                bool force) {
     FitTo(pane);
     if (image_.isNull()) // no memory for the frame: nothing can be drawn
-        return;
+        return false;
     const PreviewRect client{0, 0, std::max(pane.width(), 0), std::max(pane.height(), 0)};
     const PreviewGeometry g = ComputePreviewGeometry(client, inputs);
     // The repaint area with its right column and bottom row.
@@ -79,7 +79,7 @@ void PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
                            std::int64_t{clip->bottom()} + 2}
              : g.frame;
     if (!PreviewNeedsDrawing(cache_, g, force))
-        return;
+        return false;
 
     const PreviewCanvas canvas(image_, g.frame);
     const PreviewRect imageRect = g.ImageRect();
@@ -102,4 +102,5 @@ void PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
 
     if (g.overflow)
         canvas.Outline(g.screen, kMagenta, g.frame);
+    return true;
 }

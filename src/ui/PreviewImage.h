@@ -26,8 +26,8 @@ public:
     // clip, in pane coordinates, is the part of the pane being repainted (a paint event's
     // rectangle); without it the whole frame may change. An unforced drawing leaves the image
     // as it is unless the image's pixel size or the overflow state changed since the last one.
-    // A new pane size starts from a blank frame, to be drawn forced.
-    void DrawPreview(QSize pane, const PreviewInputs& inputs, const PictureBuffer& picture,
+    // A new pane size starts from a blank frame, to be drawn forced. True when it drew.
+    bool DrawPreview(QSize pane, const PreviewInputs& inputs, const PictureBuffer& picture,
                      std::optional<QRect> clip, bool force);
 
     // The frame as drawn so far; show it at Origin() in pane coordinates.

@@ -76,9 +76,9 @@ PictureBuffer Solid(QRgb colour) {
 
 class PreviewImageTest : public ::testing::Test {
 protected:
-    void Draw(const PreviewInputs& in, const PictureBuffer& picture, bool force,
-              std::optional<QRect> clip = std::nullopt, QSize pane = kPane) {
-        preview.DrawPreview(pane, in, picture, clip, force);
+    bool Draw(const PreviewInputs& in, const PictureBuffer& picture, bool force,
+              std::optional<QRect> clip = std::nullopt) {
+        return preview.DrawPreview(kPane, in, picture, clip, force);
     }
 
     PreviewCache cache;
@@ -178,19 +178,19 @@ TEST_F(PreviewImageTest, StretchesThePictureUprightIntoTheImage) {
 
 TEST_F(PreviewImageTest, AnUnforcedRedrawThatTheCacheSkipsChangesNothing) {
     const PreviewInputs noImage{3.0, 2.0, 34.8, 23.4, 0.0};
-    Draw(noImage, Solid(kSolid), false);
+    EXPECT_FALSE(Draw(noImage, Solid(kSolid), false));
     EXPECT_TRUE(FrameIs(preview.Image(), [](auto, auto) { return kBackground; }))
         << "the first unforced redraw of a 0 x 0 image draws nothing";
 
     const PreviewInputs in{3.0, 2.0, 34.8, 23.4, 2.706667};
     const Layout layout{{0, 0, 362, 242}, {19, 12, 343, 230}, false, true};
-    Draw(in, Solid(kSolid), false);
+    EXPECT_TRUE(Draw(in, Solid(kSolid), false));
     ASSERT_TRUE(FrameIs(preview.Image(), [&](auto x, auto y) { return layout.At(x, y, kSolid); }));
 
     const QRgb other = qRgb(10, 200, 30);
-    Draw({3.0, 2.0, 34.8, 23.4, 2.7067}, Solid(other), false); // same pixel size
+    EXPECT_FALSE(Draw({3.0, 2.0, 34.8, 23.4, 2.7067}, Solid(other), false)); // same pixel size
     EXPECT_TRUE(FrameIs(preview.Image(), [&](auto x, auto y) { return layout.At(x, y, kSolid); }));
-    Draw(in, Solid(other), true);
+    EXPECT_TRUE(Draw(in, Solid(other), true));
     EXPECT_TRUE(FrameIs(preview.Image(), [&](auto x, auto y) { return layout.At(x, y, other); }));
 }
 
