@@ -64,7 +64,9 @@ struct ProjectionState {
     // A Ctrl-click of result button 0, 1 or 2: fits the image to the screen and solves.
     void FitImageToScreen(int button);
 
-    // Slider moves: the scroll code and the slider's position after its own move.
+    // Slider moves: the scroll code and the slider's position after its own move. The
+    // position a move works with stays within the slider's range; when a maximum lies below
+    // its minimum, the minimum is the only position.
     void TrackDistance(int code, int position);
     void TrackImageWidth(int code, int position);
     void TrackFocalLength(int code, int position);

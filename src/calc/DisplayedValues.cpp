@@ -1,0 +1,17 @@
+#include "DisplayedValues.h"
+
+#include "Numbers.h"
+
+EditedValues DisplayedValues(const ProjectionState& state) {
+    EditedValues shown;
+    shown.screenWidthCm = HalfUp(state.screenWidth * 100);
+    shown.screenHeightCm = HalfUp(state.screenHeight * 100);
+    shown.slideWidthText = FormatOneDecimal(state.slideWidth);
+    shown.slideHeightText = FormatOneDecimal(state.slideHeight);
+    shown.focalLengthText = FormatOneDecimal(state.focalLength);
+    shown.distanceText = FormatTwoDecimals(state.distance);
+    shown.imageWidthCm = SaturatingTrunc(state.imageWidth * 100);
+    const bool known = state.resultType >= 0 && state.resultType <= 2;
+    shown.resultSelection = known ? state.resultType : -1;
+    return shown;
+}

@@ -1,0 +1,17 @@
+# Fails when the calculation library includes a Qt header or links anything but the
+# project's warning flags.
+file(GLOB sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "[<\"/]Q[A-Za-z0-9_]*[>\"./]")
+      message(FATAL_ERROR "${source} includes a Qt header: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(NOT sources)
+  message(FATAL_ERROR "no sources found in ${SOURCE_DIR}")
+endif()
+if(NOT "${LINKED}" STREQUAL "vistamat_warnings")
+  message(FATAL_ERROR "vistamat_calc links more than the warning flags: ${LINKED}")
+endif()
