@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool xauth
   clang libclang-rt-dev
   clang-format
+  desktop-file-utils
 )
 
 missing=()
