@@ -1,0 +1,6 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+// The calculator window.
+const DialogTemplate& Template102();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class ProfileStore;
+class QWidget;
+
+// The application object: exactly one exists, constructed at load time (a global of the
+// program), before AfxWinMain runs. It names the application after the executable and
+// holds the per-user settings store that SetRegistryKey selects.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Start-up after the window system is ready. False: no message loop, go straight to
+    // exit.
+    virtual bool InitInstance();
+    virtual int ExitInstance() { return 0; }
+
+    // Settings go to the per-user store below key (the company), then the application
+    // name (so m_pszAppName must be set first, as AfxWinMain does).
+    void SetRegistryKey(const QString& key);
+    const QString& RegistryKey() const { return registryKey_; }
+
+    // The settings store, or none before SetRegistryKey. Tests put their own in place.
+    ProfileStore* GetProfileStore() const { return profileStore_.get(); }
+    void SetProfileStore(std::shared_ptr<ProfileStore> store) { profileStore_ = std::move(store); }
+
+    // The executable's base name, without directory and extension.
+    QString m_pszAppName;
+    // The window whose end ends the program; owner of dialogs without a parent.
+    QWidget* m_pMainWnd = nullptr;
+
+private:
+    QString registryKey_;
+    std::shared_ptr<ProfileStore> profileStore_;
+};
+
+CWinApp* AfxGetApp();
+
+// The program's entry: creates the window system's application, names the application
+// after the executable, runs InitInstance (and a message loop only if it answers true),
+// then ExitInstance. Answers the process's exit status.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,94 @@
+#include "DataExchange.h"
+
+#include "IntegerText.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+QLineEdit* Field(CDataExchange* pDX, int id) {
+    return pDX->m_pDlgWnd->GetDlgItemAs<QLineEdit>(id);
+}
+
+// Leaves a field that already shows text alone, so its cursor and selection stay.
+void Show(QLineEdit* field, const QString& text) {
+    if (field->text() != text) {
+        field->setText(text);
+    }
+}
+} // namespace
+
+void CDataExchange::FailInteger(QWidget* field) {
+    failed_ = true;
+    AfxMessageBox(m_pDlgWnd, QStringLiteral("Tik een geheel getal in."),
+                  MessageBoxIcon::Exclamation);
+    m_pDlgWnd->GotoDlgCtrl(field);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+    QLineEdit* field = Field(pDX, id);
+    if (pDX->Failed() || !field) {
+        return;
+    }
+    if (pDX->m_bSaveAndValidate) {
+        value = field->text().toStdString();
+    } else {
+        Show(field, QString::fromStdString(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
+    QLineEdit* field = Field(pDX, id);
+    if (pDX->Failed() || !field) {
+        return;
+    }
+    if (!pDX->m_bSaveAndValidate) {
+        Show(field, QString::number(value));
+        return;
+    }
+    if (const auto number = ReadDialogInteger(field->text().toStdString())) {
+        value = *number;
+    } else {
+        pDX->FailInteger(field);
+    }
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
+    if (pDX->Failed()) {
+        return;
+    }
+    const auto group = pDX->m_pDlgWnd->RadioGroup(id);
+    if (pDX->m_bSaveAndValidate) {
+        value = -1;
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        if (pDX->m_bSaveAndValidate) {
+            if (group[i]->isChecked()) {
+                value = index;
+            }
+        } else {
+            group[i]->setChecked(index == value);
+        }
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value) {
+    auto* box = pDX->m_pDlgWnd->GetDlgItemAs<QCheckBox>(id);
+    if (pDX->Failed() || !box) {
+        return;
+    }
+    if (pDX->m_bSaveAndValidate) {
+        value = box->checkState() == Qt::PartiallyChecked ? 2 : box->isChecked() ? 1 : 0;
+        return;
+    }
+    if (value < 0 || value > 2) {
+        value = 0;
+    }
+    if (value == 2 && box->isTristate()) {
+        box->setCheckState(Qt::PartiallyChecked);
+    } else {
+        box->setChecked(value != 0);
+    }
+}

@@ -1,0 +1,162 @@
+#include "MessageMap.h"
+#include "SystemMenu.h"
+#include "TestDialog.h"
+#include "Trackbar.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+class DialogEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        dialog.Create();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    void Wheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+    TestDialog dialog;
+};
+
+TEST_F(DialogEventsTest, TheFirstTabStopHasTheFocusAndTabReportsTheFocusLoss) {
+    EXPECT_EQ(dialog.GetFocus(), dialog.Edit(kNumber));
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_Tab);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill 10"}));
+    EXPECT_EQ(dialog.GetFocus(), dialog.Edit(kText));
+}
+
+TEST_F(DialogEventsTest, EnterSendsOkAndEscapeEndsTheDialogWithCancel) {
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_Return);
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_Enter);
+    EXPECT_EQ(dialog.okCount, 2);
+    EXPECT_TRUE(dialog.isVisible());
+
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    // The edited field reports its focus loss before the window goes.
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill 10", "destroy"}));
+}
+
+TEST_F(DialogEventsTest, EnterOnAFocusedPushButtonPressesThatButton) {
+    auto* button = dialog.GetDlgItemAs<QPushButton>(kButton);
+    dialog.GotoDlgCtrl(button);
+    dialog.log.clear();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"click 60"}));
+    EXPECT_EQ(dialog.okCount, 0);
+}
+
+TEST(DialogDefaultButton, EnterElsewhereSendsTheDefaultButtonsId) {
+    TestApp();
+    TestDialog dialog(TestTemplateWithDefault());
+    dialog.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_Return);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"click 61"}));
+    EXPECT_EQ(dialog.okCount, 0);
+}
+
+TEST_F(DialogEventsTest, TheCloseBoxSendsCancel) {
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    EXPECT_EQ(dialog.log.back(), "destroy");
+    EXPECT_EQ(dialog.log.front(), "syscommand " + std::to_string(SC_CLOSE));
+}
+
+TEST_F(DialogEventsTest, DoModalRunsUntilEscapeAndAnswersCancel) {
+    TestDialog modal;
+    QTimer::singleShot(0, &modal,
+                       [&modal] { QTest::keyClick(modal.Edit(kNumber), Qt::Key_Escape); });
+    // Guards the test against a loop that does not end.
+    QTimer::singleShot(5000, &modal, [&modal] { modal.done(-99); });
+    EXPECT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_EQ(modal.log.back(), "destroy");
+}
+
+TEST_F(DialogEventsTest, AWheelTurnOverAnyControlIsOneWheelMessageToTheDialog) {
+    auto* bar = dialog.GetDlgItemAs<Trackbar>(kBar);
+    bar->SetPos(50);
+    Wheel(bar, QPoint(0, 120));
+    Wheel(dialog.Edit(kText), QPoint(0, -240), Qt::ControlModifier);
+    Wheel(&dialog, QPoint(0, 30), Qt::ShiftModifier);
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"wheel 120 0", "wheel -240 " + std::to_string(MK_CONTROL),
+                                        "wheel 30 " + std::to_string(MK_SHIFT)}));
+    EXPECT_EQ(bar->GetPos(), 50);
+}
+
+TEST_F(DialogEventsTest, HorizontalAndPixelOnlyScrollingIsNoWheelMessage) {
+    auto* bar = dialog.GetDlgItemAs<Trackbar>(kBar);
+    bar->SetPos(50);
+    Wheel(bar, QPoint(120, 0));
+    const QPointF at(5, 5);
+    QWheelEvent pixels(at, bar->mapToGlobal(at), QPoint(0, 12), QPoint(), Qt::NoButton, {},
+                       Qt::ScrollUpdate, false);
+    QApplication::sendEvent(bar, &pixels);
+    EXPECT_TRUE(dialog.log.empty());
+    EXPECT_EQ(bar->GetPos(), 50);
+}
+
+TEST_F(DialogEventsTest, AWheelMessageSentToAControlEndsAtTheDialog) {
+    const unsigned long wParam =
+        (static_cast<unsigned long>(static_cast<unsigned short>(-120)) << 16) | MK_CONTROL;
+    EXPECT_EQ(dialog.SendMouseWheelTo(dialog.Edit(kText), wParam, 0), 1);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"wheel -120 " + std::to_string(MK_CONTROL)}));
+}
+
+TEST_F(DialogEventsTest, TheWindowMenuOffersTheStandardItemsThenTheAppendedOnes) {
+    SystemMenu* menu = dialog.GetSystemMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, 16, QStringLiteral("Inf&ormatie over Vistamat..."));
+    QStringList texts;
+    for (QAction* action : menu->Menu().actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    EXPECT_EQ(texts, (QStringList{"Mi&nimaliseren", "-", "&Sluiten\tAlt+F4", "-",
+                                  "Inf&ormatie over Vistamat..."}));
+    menu->Menu().actions().back()->trigger();
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"syscommand 16"}));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(DialogEventsTest, ARightClickOutsideTheControlsOpensTheWindowMenu) {
+    QTimer::singleShot(0, [this] {
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, &dialog.GetSystemMenu()->Menu());
+        if (popup) {
+            popup->close();
+        }
+    });
+    const QPoint outside(dialog.width() - 3, dialog.height() - 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, outside, dialog.mapToGlobal(outside));
+    QApplication::sendEvent(&dialog, &event);
+    QTest::qWait(20);
+    EXPECT_TRUE(event.isAccepted());
+}
+
+TEST_F(DialogEventsTest, F1DoesNothing) {
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_F1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.log.empty());
+    EXPECT_EQ(dialog.GetFocus(), dialog.Edit(kNumber));
+}
+
+TEST_F(DialogEventsTest, ReplacedKeyStateIsWhatTheDialogReads) {
+    const KeyStateSource previous = SetKeyStateSource([] { return Qt::ControlModifier; });
+    EXPECT_EQ(AsyncKeyModifiers(), Qt::ControlModifier);
+    SetKeyStateSource(previous);
+    EXPECT_EQ(AsyncKeyModifiers(), QGuiApplication::queryKeyboardModifiers());
+}
+} // namespace
