@@ -1,64 +1,92 @@
 #include "BitmapLayout.h"
+#include "LargeBitmap.h"
+#include "LimitReport.h"
 #include "PreviewImage.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-void Put32(std::uint8_t* at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<std::uint8_t>(v >> 8 * i);
-}
-
-// A 24-bit picture of side x side pixels, close to the largest file the program reads.
-PictureBuffer LargePicture(std::int32_t side) {
-    const std::int32_t stride = (side * 3 + 3) / 4 * 4;
-    const std::int32_t size = 54 + stride * side;
-    PictureBuffer picture;
-    picture.pictureData.reset(new std::uint8_t[static_cast<std::size_t>(size)]);
-    std::uint8_t* data = picture.pictureData.get();
-    for (std::int32_t i = 0; i < size; ++i)
-        data[i] = static_cast<std::uint8_t>(i * 7);
-    std::memset(data, 0, 54);
-    data[0] = 'B';
-    data[1] = 'M';
-    Put32(data + 14, 40);
-    Put32(data + 18, static_cast<std::uint32_t>(side));
-    Put32(data + 22, static_cast<std::uint32_t>(side));
-    data[28] = 24;
-    picture.pictureCapacity = picture.pictureSize = size;
-    picture.pictureLoaded = ParseBitmapHeader(picture);
+// The largest picture the program reads, held as LoadPicture leaves it.
+const PictureBuffer& LargestPicture() {
+    static const PictureBuffer picture = [] {
+        const std::vector<std::uint8_t> file = LargeBitmapFile(kLargestPictureFile);
+        PictureBuffer buffer;
+        buffer.pictureData.reset(new std::uint8_t[file.size()]);
+        std::copy(file.begin(), file.end(), buffer.pictureData.get());
+        buffer.pictureCapacity = buffer.pictureSize = static_cast<std::int32_t>(file.size());
+        buffer.pictureLoaded = ParseBitmapHeader(buffer);
+        return buffer;
+    }();
     return picture;
 }
 
-// A forced redraw of the 361 x 241 pane with a 1400 x 1400 picture (5.9 MB); the argument
-// is the image width in centimetres, 270 fitting the screen and 10^9 far beyond the pane.
-void BM_ForcedRedrawWithPicture(benchmark::State& run) {
-    const PictureBuffer picture = LargePicture(1400);
-    PreviewCache cache;
-    PreviewImage preview(qRgb(240, 240, 240), cache);
-    const PreviewInputs in{3.0, 2.0, 34.8, 23.4, static_cast<double>(run.range(0)) / 100.0};
-    for (auto _ : run) {
-        preview.DrawPreview(QSize(361, 241), in, picture, std::nullopt, true);
-        benchmark::DoNotOptimize(preview.Image().constBits());
-    }
-}
-BENCHMARK(BM_ForcedRedrawWithPicture)->Arg(270)->Arg(1'000'000'000);
+struct Content {
+    const char* name;
+    bool picture;
+    double imageWidth; // metres, on the default 3.00 x 2.00 m screen
+};
 
-// A slider step that leaves the image's pixel size as it was.
-void BM_UnforcedRedrawSkipped(benchmark::State& run) {
-    const PictureBuffer picture = LargePicture(1400);
-    PreviewCache cache;
-    PreviewImage preview(qRgb(240, 240, 240), cache);
-    const PreviewInputs in{3.0, 2.0, 34.8, 23.4, 2.7};
-    preview.DrawPreview(QSize(361, 241), in, picture, std::nullopt, true);
+// The default projection (its image a little narrower than the screen), the same with the
+// picture, and an image far beyond the pane, where the picture fills the whole frame.
+constexpr Content kContents[] = {
+    {"placeholder", false, 2.706667},
+    {"picture", true, 2.706667},
+    {"picture beyond the pane", true, 1e6},
+};
+
+constexpr QSize kPanes[] = {{361, 241}, {1921, 1281}};
+
+std::string PaneName(QSize pane) {
+    return std::to_string(pane.width()) + "x" + std::to_string(pane.height());
+}
+
+// The memory-bandwidth floor of a drawing: every pixel of the frame written once.
+void FillFrame(benchmark::State& run, QSize pane) {
+    QImage frame(pane.grownBy({PreviewImage::kMargin, PreviewImage::kMargin, PreviewImage::kMargin,
+                               PreviewImage::kMargin}),
+                 QImage::Format_RGB32);
     for (auto _ : run) {
-        preview.DrawPreview(QSize(361, 241), in, picture, std::nullopt, false);
-        benchmark::DoNotOptimize(preview.Image().constBits());
+        frame.fill(qRgb(192, 192, 192));
+        benchmark::DoNotOptimize(frame.constBits());
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_UnforcedRedrawSkipped);
+
+void ForcedDrawing(benchmark::State& run, QSize pane, Content content) {
+    const PictureBuffer none;
+    const PictureBuffer& picture = content.picture ? LargestPicture() : none;
+    PreviewCache cache;
+    PreviewImage preview(qRgb(240, 240, 240), cache);
+    const PreviewInputs in{3.0, 2.0, 34.8, 23.4, content.imageWidth};
+    for (auto _ : run) {
+        preview.DrawPreview(pane, in, picture, std::nullopt, true);
+        benchmark::DoNotOptimize(preview.Image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
 
 } // namespace
+
+int main(int argc, char** argv) {
+    // The prompt's font comes from the platform; no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const QGuiApplication application(argc, argv);
+    if (!LargestPicture().pictureLoaded)
+        return 1;
+    for (const QSize pane : kPanes) {
+        const std::string fill = "fill " + PaneName(pane) + " frame";
+        benchmark::RegisterBenchmark(fill.c_str(), FillFrame, pane);
+        for (const Content& content : kContents) {
+            const std::string drawing = "forced DrawPreview " + PaneName(pane) + " " + content.name;
+            benchmark::RegisterBenchmark(drawing.c_str(), ForcedDrawing, pane, content);
+            CompareWithLimit(drawing, fill, 3.0);
+        }
+    }
+    return RunAgainstLimits(argc, argv);
+}

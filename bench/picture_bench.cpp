@@ -1,0 +1,79 @@
+#include "LargeBitmap.h"
+#include "LimitReport.h"
+#include "LoadPicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The largest file the program reads, in a folder of its own for this run.
+class PictureFile {
+public:
+    PictureFile() {
+        char folder[] = "/tmp/vistamat-bench-XXXXXX";
+        if (!mkdtemp(folder))
+            throw std::runtime_error("no temporary folder");
+        folder_ = folder;
+        path_ = folder_ / "largest.bmp";
+        WriteFile(path_, LargeBitmapFile(kLargestPictureFile));
+    }
+    ~PictureFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+};
+
+// The floor of reading a file whole: open, one read into a block that is reused, close.
+void PlainRead(benchmark::State& run, const PictureFile* file) {
+    const std::string path = file->Path();
+    const auto block = std::make_unique<std::uint8_t[]>(kLargestPictureFile);
+    for (auto _ : run) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        const ssize_t read = ::read(fd, block.get(), kLargestPictureFile);
+        close(fd);
+        if (read != static_cast<ssize_t>(kLargestPictureFile)) {
+            run.SkipWithError("short read");
+            break;
+        }
+        benchmark::DoNotOptimize(block.get());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The program's read: status, the block kept from the read before, the read, the parse.
+void LoadLargestPicture(benchmark::State& run, const PictureFile* file) {
+    const std::string path = file->Path();
+    PictureBuffer picture;
+    std::string lastImagePath;
+    for (auto _ : run) {
+        if (!LoadPicture(picture, lastImagePath, path)) {
+            run.SkipWithError("not read as a picture");
+            break;
+        }
+        benchmark::DoNotOptimize(picture.pictureData.get());
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const PictureFile file;
+    benchmark::RegisterBenchmark("plain read 6000000 bytes", PlainRead, &file);
+    benchmark::RegisterBenchmark("LoadPicture 6000000 bytes", LoadLargestPicture, &file);
+    CompareWithLimit("LoadPicture 6000000 bytes", "plain read 6000000 bytes", 1.5);
+    return RunAgainstLimits(argc, argv);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// The largest 24-bit picture (uncompressed, nearly square) whose file takes at most bytes
+// bytes, padded behind its pixel rows to exactly that many. Pixels follow a pattern, so
+// rows differ from each other.
+std::vector<std::uint8_t> LargeBitmapFile(std::size_t bytes);
+
+// The file a picture this size is read from: 6,000,000 bytes, the most the program reads.
+constexpr std::size_t kLargestPictureFile = 6'000'000;
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
