@@ -1,5 +1,14 @@
 #include "BitmapSampler.h"
 
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VISTAMAT_GATHER 1
+#endif
+
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xff000000u;
@@ -38,6 +47,72 @@ constexpr auto Bgr24 = [](const std::uint8_t* row, std::int32_t x) -> std::uint3
 constexpr auto Bgrx32 = [](const std::uint8_t* row, std::int32_t x) -> std::uint32_t {
     return Rgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
 };
+
+// On a little-endian machine the four bytes from a pixel's blue one, read as one word, hold
+// blue, green and red where a colour keeps them; the top byte (the next pixel's, or padding)
+// is then made opaque. One read instead of three, for the depths whose pixels are whole bytes.
+constexpr bool kWordReads = std::endian::native == std::endian::little;
+
+std::uint32_t Word(const std::uint8_t* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+constexpr auto Bgr24Word = [](const std::uint8_t* row, std::int32_t x) -> std::uint32_t {
+    return kOpaque | Word(row + 3 * x);
+};
+
+constexpr auto Bgrx32Word = [](const std::uint8_t* row, std::int32_t x) -> std::uint32_t {
+    return kOpaque | Word(row + 4 * x);
+};
+
+template <class Colour>
+void SampleDirect(const std::uint8_t* row, std::span<const std::int32_t> columns,
+                  std::uint32_t* out, Colour colour) {
+    for (const std::int32_t x : columns)
+        *out++ = colour(row, x);
+}
+
+#ifdef VISTAMAT_GATHER
+// Eight words at a time with the processor's gather, where it has one.
+__attribute__((target("avx2"))) void GatherWords(const std::uint8_t* row, int bytesPerPixel,
+                                                 std::span<const std::int32_t> columns,
+                                                 std::uint32_t* out) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const __m256i scale = _mm256_set1_epi32(bytesPerPixel);
+    std::size_t i = 0;
+    for (; i + 8 <= columns.size(); i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&columns[i]));
+        const __m256i words = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row),
+                                                     _mm256_mullo_epi32(x, scale), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(words, opaque));
+    }
+    for (; i < columns.size(); ++i)
+        out[i] = kOpaque | Word(row + bytesPerPixel * columns[i]);
+}
+
+bool HasGather() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Words of pixels of 3 or 4 bytes: the gather when there is one and every byte offset in the
+// row fits its 32-bit lanes.
+void SampleWords(const std::uint8_t* row, int bytesPerPixel, std::int32_t width,
+                 std::span<const std::int32_t> columns, std::uint32_t* out) {
+#ifdef VISTAMAT_GATHER
+    if (HasGather() &&
+        std::int64_t{width} * bytesPerPixel <= std::numeric_limits<std::int32_t>::max())
+        return GatherWords(row, bytesPerPixel, columns, out);
+#else
+    (void)width;
+#endif
+    if (bytesPerPixel == 3)
+        return SampleDirect(row, columns, out, Bgr24Word);
+    return SampleDirect(row, columns, out, Bgrx32Word);
+}
 
 } // namespace
 
@@ -84,8 +159,14 @@ void BitmapSampler::SampleRow(std::int32_t y, std::span<const std::int32_t> colu
     case 16:
         return direct(Rgb555);
     case 24:
+        // The word of a row's last pixel reaches one byte beyond it: padding, or the next
+        // row, but nothing at the very end of the file image.
+        if (kWordReads && row + 3 * std::int64_t{Width()} < image_.data() + image_.size())
+            return SampleWords(row, 3, Width(), columns, out);
         return direct(Bgr24);
     default:
+        if (kWordReads)
+            return SampleWords(row, 4, Width(), columns, out);
         return direct(Bgrx32);
     }
 }

@@ -21,12 +21,29 @@ std::vector<std::int32_t> SourceIndices(std::int64_t first, std::int64_t last,
                                         std::int64_t destLength, std::int64_t sourceLength) {
     std::vector<std::int32_t> indices;
     indices.reserve(static_cast<std::size_t>(last - first));
-    for (std::int64_t d = first; d < last; ++d)
-        indices.push_back(static_cast<std::int32_t>((2 * d + 1) * sourceLength / (2 * destLength)));
+    // (2d + 1) * sourceLength / (2 * destLength), stepped without a division per pixel.
+    const std::int64_t divisor = 2 * destLength;
+    const std::int64_t numerator = (2 * first + 1) * sourceLength;
+    std::int64_t index = numerator / divisor, remainder = numerator % divisor;
+    const std::int64_t indexStep = 2 * sourceLength / divisor;
+    const std::int64_t remainderStep = 2 * sourceLength % divisor;
+    for (std::int64_t d = first; d < last; ++d) {
+        indices.push_back(static_cast<std::int32_t>(index));
+        index += indexStep;
+        remainder += remainderStep;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++index;
+        }
+    }
     return indices;
 }
 
 } // namespace
+
+QRgb* PreviewCanvas::Line(std::int64_t y) const {
+    return reinterpret_cast<QRgb*>(bits_ + (y - frame_.top) * stride_);
+}
 
 void PreviewCanvas::FillInside(const PreviewRect& r, QRgb colour, const PreviewRect& clip) const {
     const PreviewRect visible = Intersected(Intersected(r, clip), frame_);
@@ -34,10 +51,8 @@ void PreviewCanvas::FillInside(const PreviewRect& r, QRgb colour, const PreviewR
         return;
     const auto left = static_cast<int>(visible.left - frame_.left);
     const auto width = static_cast<int>(visible.right - visible.left);
-    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y - frame_.top)));
-        std::fill_n(line + left, width, colour);
-    }
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y)
+        std::fill_n(Line(y) + left, width, colour);
 }
 
 void PreviewCanvas::Fill(const PreviewRect& r, QRgb colour, const PreviewRect& clip,
@@ -63,6 +78,20 @@ void PreviewCanvas::Outline(const PreviewRect& r, QRgb colour, const PreviewRect
     Fill({r.right - 1, r.top + 1, r.right, r.bottom - 1}, colour, clip, hole);
 }
 
+void PreviewCanvas::FillRuns(std::span<const PixelRun> runs, std::int64_t dx, std::int64_t dy,
+                             QRgb colour, const PreviewRect& clip) const {
+    const PreviewRect bounds = Intersected(clip, frame_);
+    for (const PixelRun& run : runs) {
+        const std::int64_t y = run.y + dy;
+        const std::int64_t left = std::max(run.left + dx, bounds.left);
+        const std::int64_t right = std::min(run.right + dx, bounds.right);
+        if (y < bounds.top || y >= bounds.bottom || left >= right)
+            continue;
+        QRgb* line = Line(y);
+        std::fill(line + (left - frame_.left), line + (right - frame_.left), colour);
+    }
+}
+
 void PreviewCanvas::Stretch(const BitmapSampler& bitmap, const PreviewRect& dest) const {
     const PreviewRect visible = Intersected(dest, frame_);
     if (IsEmpty(visible))
@@ -73,9 +102,17 @@ void PreviewCanvas::Stretch(const BitmapSampler& bitmap, const PreviewRect& dest
     const std::vector<std::int32_t> rows = SourceIndices(
         visible.top - dest.top, visible.bottom - dest.top, dest.bottom - dest.top, bitmap.Height());
     const auto left = static_cast<int>(visible.left - frame_.left);
-    auto y = static_cast<int>(visible.top - frame_.top);
+    std::int64_t y = visible.top;
+    const QRgb* previous = nullptr;
+    std::int32_t previousRow = -1;
     for (const std::int32_t row : rows) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y++));
-        bitmap.SampleRow(row, columns, line + left);
+        QRgb* line = Line(y++) + left;
+        // An enlarged picture repeats its rows: copy the one just sampled.
+        if (row == previousRow)
+            std::copy_n(previous, columns.size(), line);
+        else
+            bitmap.SampleRow(row, columns, line);
+        previous = line;
+        previousRow = row;
     }
 }

@@ -3,12 +3,8 @@
 #include "BitmapLayout.h"
 #include "BitmapSampler.h"
 #include "PreviewCanvas.h"
-#include "StringTable.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
+#include <QGuiApplication>
 
 namespace {
 
@@ -17,12 +13,6 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kMagenta = qRgb(255, 0, 255);
-constexpr int kPromptOffset = 8; // pixels from the centre row to the top of either line
-
-QString PromptLine(int id) {
-    const std::string_view text = LoadStringResource(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The light-grey surround: every pixel of the frame outside the screen, as four bands.
 void DrawSurround(const PreviewCanvas& canvas, const PreviewRect& f, const PreviewRect& s,
@@ -31,24 +21,6 @@ void DrawSurround(const PreviewCanvas& canvas, const PreviewRect& f, const Previ
     canvas.Fill({f.left, s.top, s.left, s.bottom}, kLightGrey, clip);
     canvas.Fill({f.left, s.bottom, f.right, f.bottom}, kLightGrey, clip);
     canvas.Fill({s.right, f.top, f.right, f.bottom}, kLightGrey, clip);
-}
-
-// The prompt's two lines, centred on the pane's centre column, in the default font.
-void DrawPrompt(QImage& image, const PreviewGeometry& g) {
-    QPainter painter(&image);
-    QFont font = painter.font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(QColor(kBlack));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const auto draw = [&](int id, std::int64_t top) {
-        const QString line = PromptLine(id);
-        const std::int64_t left = g.cx - metrics.horizontalAdvance(line) / 2;
-        painter.drawText(static_cast<int>(left - g.frame.left),
-                         static_cast<int>(top - g.frame.top) + metrics.ascent(), line);
-    };
-    draw(IDS_PROMPT_CLICK, g.cy - kPromptOffset);
-    draw(IDS_PROMPT_SELECT, g.cy + kPromptOffset);
 }
 
 } // namespace
@@ -97,7 +69,9 @@ bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
             canvas.Stretch(BitmapSampler(picture.FileImage(), *layout), imageRect);
     } else {
         canvas.Fill(imageRect, kGrey, g.frame);
-        DrawPrompt(image_, g);
+        if (!prompt_ || prompt_->Font() != QGuiApplication::font())
+            prompt_.emplace();
+        canvas.FillRuns(prompt_->Ink(), g.cx, g.cy, kBlack, g.frame);
     }
 
     if (g.overflow)

@@ -2,6 +2,7 @@
 
 #include "PictureBuffer.h"
 #include "PreviewGeometry.h"
+#include "PreviewPrompt.h"
 
 #include <QImage>
 #include <QPoint>
@@ -40,4 +41,5 @@ private:
     QRgb background_;
     PreviewCache& cache_;
     QImage image_;
+    std::optional<PreviewPrompt> prompt_; // laid out at the first drawing without a picture
 };

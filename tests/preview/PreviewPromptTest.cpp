@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,63 @@ TEST(PreviewPrompt, TwoLinesCentredOnThePaneWhateverTheImageSize) {
             EXPECT_GT(line.right - line.left, 100);
             EXPECT_NEAR((line.left + line.right) / 2.0, kCx, 2.0);
         }
+    }
+}
+
+// The prompt as the application font draws it without smoothing, black on white, on an image
+// the size of the frame: the pixels the preview must ink.
+QImage PromptAsDrawn(QSize pane) {
+    constexpr int m = PreviewImage::kMargin;
+    QImage paper(pane.grownBy({m, m, m, m}), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int cx = (pane.width() - 1) / 2, cy = (pane.height() - 1) / 2;
+    const std::pair<QString, int> lines[] = {
+        {QStringLiteral("Klik op deze grijze rechthoek,"), cy - 8},
+        {QStringLiteral("om een afbeelding (BMP) te selecteren."), cy + 8},
+    };
+    for (const auto& [line, top] : lines)
+        painter.drawText(cx - metrics.horizontalAdvance(line) / 2 + m, top + m + metrics.ascent(),
+                         line);
+    return paper;
+}
+
+TEST(PreviewPrompt, InksExactlyThePixelsTheFontDrawsCutOffAtTheFrame) {
+    const struct {
+        std::string name;
+        QSize pane;
+    } cases[] = {
+        {"text inside the image", kPane},
+        {"text wider than the frame", QSize(101, 61)},
+    };
+    const PreviewInputs in{3.0, 2.0, 34.8, 23.4, 2.706667};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreviewCache cache;
+        PreviewImage preview(qRgb(1, 2, 3), cache);
+        preview.DrawPreview(c.pane, in, PictureBuffer{}, std::nullopt, true);
+        const QImage expected = PromptAsDrawn(c.pane);
+        const PreviewRect s =
+            ComputePreviewGeometry({0, 0, c.pane.width(), c.pane.height()}, in).screen;
+        int mismatches = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const int px = x - PreviewImage::kMargin, py = y - PreviewImage::kMargin;
+                const bool onOutline =
+                    px >= s.left && px < s.right && py >= s.top && py < s.bottom &&
+                    (px == s.left || px == s.right - 1 || py == s.top || py == s.bottom - 1);
+                const bool ink = expected.pixel(x, y) == kBlack;
+                const bool black = preview.Image().pixel(x, y) == kBlack;
+                if (black != (ink || onOutline))
+                    ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
     }
 }
 

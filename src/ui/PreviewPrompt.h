@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PreviewCanvas.h"
+
+#include <QFont>
+
+#include <span>
+#include <vector>
+
+// The placeholder's two prompt lines as the pixels they ink, relative to the pane's centre
+// pixel: each line centred on the centre column, the first with its top 8 rows above the
+// centre row, the second 8 rows below it, in the application's font without smoothing. The
+// text is laid out once; a drawing of the preview only fills these pixels.
+class PreviewPrompt {
+public:
+    PreviewPrompt();
+
+    // The application font the lines were laid out in.
+    const QFont& Font() const { return font_; }
+    std::span<const PixelRun> Ink() const { return ink_; }
+
+private:
+    QFont font_;
+    std::vector<PixelRun> ink_;
+};
