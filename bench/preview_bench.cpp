@@ -33,11 +33,12 @@ struct Content {
 };
 
 // The default projection (its image a little narrower than the screen), the same with the
-// picture, and an image far beyond the pane, where the picture fills the whole frame.
+// picture, and an image a little larger than the screen, where the picture covers the whole
+// frame and the overflow outline is drawn over it.
 constexpr Content kContents[] = {
     {"placeholder", false, 2.706667},
     {"picture", true, 2.706667},
-    {"picture beyond the pane", true, 1e6},
+    {"picture overflowing", true, 3.1},
 };
 
 constexpr QSize kPanes[] = {{361, 241}, {1921, 1281}};

@@ -1,11 +1,11 @@
 #include "LimitReport.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -22,8 +22,15 @@ std::vector<Figure>& Figures() {
     return figures;
 }
 
-// Keeps the median wall time per iteration of every benchmark while the console shows the
-// runs: the median of the repetitions, or the one run's time without repetitions.
+// Seconds per iteration: the processor time of the thread, which the other work of a busy
+// machine does not stretch, and the wall time.
+struct Times {
+    double cpu;
+    double wall;
+};
+
+// Keeps the median times of every benchmark while the console shows the runs: the median
+// of the repetitions, or the one run's times without repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -32,22 +39,24 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred && run.iterations > 0)
-                seconds_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if ((median || single) && !run.error_occurred && run.iterations > 0) {
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                times_[run.run_name.function_name] = {run.GetAdjustedCPUTime() / unit,
+                                                      run.GetAdjustedRealTime() / unit};
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::optional<double> Median(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        if (found == seconds_.end())
+    std::optional<Times> Median(const std::string& name) const {
+        const auto found = times_.find(name);
+        if (found == times_.end() || found->second.cpu <= 0 || found->second.wall <= 0)
             return std::nullopt;
         return found->second;
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, Times> times_;
 };
 
 std::string Duration(double seconds) {
@@ -94,16 +103,17 @@ int RunAgainstLimits(int argc, char** argv) {
     for (const Figure& figure : Figures()) {
         const auto subject = reporter.Median(figure.subject);
         const auto limit = reporter.Median(figure.limit);
-        if (!subject || !limit || *limit <= 0) {
+        if (!subject || !limit) {
             std::printf("ratio    n/a   (goal <= %.1f x) NOT MEASURED  %s vs %s\n", figure.goal,
                         figure.subject.c_str(), figure.limit.c_str());
             status = 1;
             continue;
         }
-        const double ratio = *subject / *limit;
-        std::printf("ratio %6.2f x (goal <= %.1f x) %-7s %s: %s vs %s: %s\n", ratio, figure.goal,
-                    ratio <= figure.goal ? "met" : "MISSED", figure.subject.c_str(),
-                    Duration(*subject).c_str(), figure.limit.c_str(), Duration(*limit).c_str());
+        const double ratio = subject->cpu / limit->cpu;
+        std::printf("ratio %6.2f x (goal <= %.1f x) %-7s %s: %s vs %s: %s (wall %.2f x)\n", ratio,
+                    figure.goal, ratio <= figure.goal ? "met" : "MISSED", figure.subject.c_str(),
+                    Duration(subject->cpu).c_str(), figure.limit.c_str(),
+                    Duration(limit->cpu).c_str(), subject->wall / limit->wall);
     }
     return status;
 }

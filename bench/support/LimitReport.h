@@ -2,9 +2,9 @@
 
 #include <string>
 
-// One figure of the suite: the median time of the benchmark named subject over the median
-// time of the benchmark named limit, both measured in the same run, against goal (the
-// largest ratio that meets it).
+// One figure of the suite: the median processor time of the benchmark named subject over
+// that of the benchmark named limit, both measured in the same run, against goal (the
+// largest ratio that meets it). The ratio of the median wall times is shown beside it.
 void CompareWithLimit(std::string subject, std::string limit, double goal);
 
 // Runs the registered benchmarks, each repeated, the repetitions of all of them interleaved
