@@ -27,6 +27,6 @@ void EditControl::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A popup menu opening over the field does not take the focus away from it.
     if (event->reason() != Qt::PopupFocusReason) {
-        emit focusLost();
+        Q_EMIT focusLost();
     }
 }

@@ -9,7 +9,7 @@ class EditControl : public QLineEdit {
 public:
     explicit EditControl(bool numbersOnly, QWidget* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void focusLost();
 
 protected:

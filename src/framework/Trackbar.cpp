@@ -43,7 +43,7 @@ void Trackbar::MoveAndReport(int position, int code) {
         return;
     }
     setValue(position);
-    emit scrolled(code);
+    Q_EMIT scrolled(code);
 }
 
 void Trackbar::keyPressEvent(QKeyEvent* event) {
@@ -77,7 +77,7 @@ void Trackbar::keyPressEvent(QKeyEvent* event) {
 
 void Trackbar::keyReleaseEvent(QKeyEvent* event) {
     if (IsScrollKey(event->key()) && !event->isAutoRepeat()) {
-        emit scrolled(TB_ENDSCROLL);
+        Q_EMIT scrolled(TB_ENDSCROLL);
         event->accept();
         return;
     }
@@ -126,7 +126,7 @@ void Trackbar::mouseReleaseEvent(QMouseEvent* event) {
         MoveAndReport(value(), TB_THUMBPOSITION);
     }
     mouse_ = Mouse::Idle;
-    emit scrolled(TB_ENDSCROLL);
+    Q_EMIT scrolled(TB_ENDSCROLL);
     event->accept();
 }
 

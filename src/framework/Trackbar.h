@@ -22,7 +22,7 @@ public:
     void SetLineSize(int size) { setSingleStep(size); }
     void SetPageSize(int size) { setPageStep(size); }
 
-signals:
+Q_SIGNALS:
     void scrolled(int code);
 
 protected:

@@ -29,7 +29,7 @@ void UpDownControl::Step(bool up) {
     const int towardUpper = upper_ >= lower_ ? 1 : -1;
     NMUPDOWN notify{position_, up ? towardUpper : -towardUpper};
     long result = 0;
-    emit deltaPos(notify, result);
+    Q_EMIT deltaPos(notify, result);
     if (result == 0) {
         position_ = std::clamp(position_ + notify.iDelta, std::min(lower_, upper_),
                                std::max(lower_, upper_));

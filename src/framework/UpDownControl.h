@@ -29,7 +29,7 @@ public:
     // One step of the up (true) or down (false) arrow, as a click would send it.
     void Step(bool up);
 
-signals:
+Q_SIGNALS:
     // The handler sets result; 0 accepts the step.
     void deltaPos(NMUPDOWN& notify, long& result);
 
