@@ -1,5 +1,7 @@
 #include "CWinApp.h"
 
+#include "QSettingsProfileStore.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -23,6 +25,7 @@ bool CWinApp::InitInstance() {
 
 void CWinApp::SetRegistryKey(const QString& key) {
     registryKey_ = key;
+    profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_pszAppName);
 }
 
 CWinApp* AfxGetApp() {

@@ -22,7 +22,7 @@ public:
     virtual int ExitInstance() { return 0; }
 
     // Settings go to the per-user store below key (the company), then the application
-    // name.
+    // name (so m_pszAppName must be set first, as AfxWinMain does).
     void SetRegistryKey(const QString& key);
     const QString& RegistryKey() const { return registryKey_; }
 

@@ -9,10 +9,10 @@
 // registry key HKEY_CURRENT_USER\Software\<organisation>\<application>; elsewhere the INI
 // file <config>/<organisation>/<application>.conf (SettingsFileFormat.h), where <config> is
 // the user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config, on Linux) as it
-// is when the store is created. Sections are groups. Writes reach the disk at Sync or when
-// the store is destroyed, all at once through a temporary file that replaces the old file
-// only when it was written whole; another copy of the program saving in between has its
-// keys overwritten by ours.
+// is when the store is created. Sections are groups. Writes reach the disk at Sync (at the
+// latest when the store is destroyed), all at once through a temporary file that replaces the old
+// file only when it was written whole; another copy of the program saving in between has its keys
+// overwritten by ours.
 class QSettingsProfileStore final : public ProfileStore {
 public:
     QSettingsProfileStore(const QString& organisation, const QString& application);
@@ -24,7 +24,8 @@ public:
     void WriteString(std::string_view section, std::string_view key,
                      std::string_view text) override;
 
-    // False when the values could not be written; the old file then stays as it was.
+    // False when the file could not be read or the values could not be written; the old
+    // file then stays as it was. The first failure sticks for the life of the store.
     bool Sync() override;
 
     // The settings file, or the registry path on Windows.

@@ -1,0 +1,226 @@
+#include "CProjectionDlg.h"
+
+#include "AppIcon.h"
+#include "CWinApp.h"
+#include "CalculatorIds.h"
+#include "DataExchange.h"
+#include "DisplayedValues.h"
+#include "KeyState.h"
+#include "SettingsSection.h"
+#include "StaticControls.h"
+#include "StringTable.h"
+#include "SystemMenu.h"
+#include "Template102.h"
+#include "Trackbar.h"
+#include "UpDownControl.h"
+
+#include <QAbstractButton>
+
+unsigned WheelRollMessage = 0;
+
+CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent) {
+    appIcon = LoadAppIcon();
+    MapMessages();
+}
+
+void CProjectionDlg::MapMessages() {
+    MessageMap& map = Messages();
+    map.SysCommand([this](unsigned id, long lParam) { OnSysCommand(id, lParam); });
+    map.Paint(IDC_PREVIEW,
+              [this](QPainter& painter, const QRect& exposed) { OnPaint(painter, exposed); });
+    map.HScroll([this](int code, int position, QWidget* bar) { OnHScroll(code, position, bar); });
+    map.Destroy([this] { OnDestroy(); });
+    for (int id : {IDC_SCREEN_WIDTH, IDC_SCREEN_HEIGHT, IDC_SLIDE_WIDTH, IDC_SLIDE_HEIGHT}) {
+        map.KillFocus(id, [this] { OnKillFocusSize(); });
+    }
+    map.Command(IDC_DETERMINE_FOCAL_LENGTH, [this] { OnDetermineFocalLength(); });
+    map.Command(IDC_DETERMINE_DISTANCE, [this] { OnDetermineDistance(); });
+    map.Command(IDC_DETERMINE_IMAGE_WIDTH, [this] { OnDetermineImageWidth(); });
+    map.KillFocus(IDC_FOCAL_LENGTH, [this] { OnKillFocusFocalLength(); });
+    map.KillFocus(IDC_DISTANCE, [this] { OnKillFocusDistance(); });
+    map.KillFocus(IDC_IMAGE_WIDTH, [this] { OnKillFocusImageWidth(); });
+    map.Spin(IDC_FOCAL_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinFocalLength(n, r); });
+    map.Spin(IDC_DISTANCE_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinDistance(n, r); });
+    map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinImageWidth(n, r); });
+    // The picture helper adds the drop and the click into the pane here (DropFiles,
+    // LButtonDown), in this place of the order.
+    map.Command(IDC_SCREEN_SIZES, [this] { OnScreenSizes(); });
+    map.Command(IDC_SLIDE_MOUNTS, [this] { OnSlideMounts(); });
+    map.Command(IDC_OPTIONS, [this] { OnOptions(); });
+    map.MouseWheel([this](unsigned flags, short zDelta, QPoint point) {
+        return OnMouseWheel(flags, zDelta, point);
+    });
+    map.Registered(&WheelRollMessage, [this](unsigned long wParam, long lParam) {
+        return OnRegisteredWheel(wParam, lParam);
+    });
+}
+
+void CProjectionDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_DISTANCE_SLIDER, distanceSlider);
+    DDX_Control(pDX, IDC_IMAGE_WIDTH_SPIN, imageWidthSpin);
+    DDX_Control(pDX, IDC_FOCAL_SPIN, focalSpin);
+    DDX_Control(pDX, IDC_FOCAL_SLIDER, focalSlider);
+    DDX_Control(pDX, IDC_IMAGE_WIDTH_SLIDER, imageWidthSlider);
+    DDX_Control(pDX, IDC_DISTANCE_SPIN, distanceSpin);
+    DDX_Control(pDX, IDC_PREVIEW, previewPane);
+    DDX_Text(pDX, IDC_DISTANCE, edited_.distanceText);
+    DDX_Text(pDX, IDC_FOCAL_LENGTH, edited_.focalLengthText);
+    DDX_Text(pDX, IDC_SCREEN_HEIGHT, edited_.screenHeightCm);
+    DDX_Text(pDX, IDC_SCREEN_WIDTH, edited_.screenWidthCm);
+    DDX_Text(pDX, IDC_SLIDE_HEIGHT, edited_.slideHeightText);
+    DDX_Text(pDX, IDC_SLIDE_WIDTH, edited_.slideWidthText);
+    DDX_Radio(pDX, IDC_DETERMINE_FOCAL_LENGTH, edited_.resultSelection);
+    DDX_Text(pDX, IDC_IMAGE_WIDTH, edited_.imageWidthCm);
+}
+
+bool CProjectionDlg::OnInitDialog() {
+    const bool shiftHeld = (AsyncKeyModifiers() & Qt::ShiftModifier) != 0;
+    WriteControls();
+    SetAccessibleNames();
+
+    if (SystemMenu* menu = GetSystemMenu()) {
+        const std::string_view about = LoadStringResource(IDS_ABOUTBOX);
+        if (!about.empty()) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, IDM_ABOUTBOX,
+                             QString::fromUtf8(about.data(), static_cast<qsizetype>(about.size())));
+        }
+    }
+    setWindowIcon(appIcon);
+
+    CWinApp* app = AfxGetApp();
+    if (app && app->GetProfileStore() && !shiftHeld) {
+        LoadSettings(*app->GetProfileStore(), state_, lastImagePath_);
+    }
+    DragAcceptFiles(true);
+
+    // An odd-sized pane has a centre pixel.
+    const QSize pane = previewPane->size();
+    previewPane->resize(pane.width() / 2 * 2 + 1, pane.height() / 2 * 2 + 1);
+
+    SetSliderRanges();
+    for (UpDownControl* spin : {focalSpin, distanceSpin, imageWidthSpin}) {
+        spin->SetRange(0, 100);
+        spin->SetBase(10);
+    }
+    // The picture helper loads the last picture here: LoadPicture(copy of lastImagePath_).
+    UpdateDisplay();
+    return true;
+}
+
+void CProjectionDlg::SetAccessibleNames() {
+    struct Name {
+        int id;
+        const char* name;
+    };
+    static constexpr Name kNames[] = {
+        {IDC_SCREEN_WIDTH, "Scherm Breedte"},
+        {IDC_SCREEN_HEIGHT, "Scherm Hoogte"},
+        {IDC_SCREEN_SIZES, "Scherm Standaardmaten..."},
+        {IDC_SLIDE_WIDTH, "Diaraampjes Breedte"},
+        {IDC_SLIDE_HEIGHT, "Diaraampjes Hoogte"},
+        {IDC_SLIDE_MOUNTS, "Diaraampjes Standaardmaten..."},
+        {IDC_OPTIONS, "Opties..."},
+        {IDC_FOCAL_SLIDER, "Brandpuntsafstand in mm"},
+        {IDC_FOCAL_LENGTH, "Brandpuntsafstand in mm"},
+        {IDC_FOCAL_SPIN, "Brandpuntsafstand in mm"},
+        {IDC_DETERMINE_FOCAL_LENGTH, "Brandpuntsafstand in mm Bepalen"},
+        {IDC_DISTANCE_SLIDER, "Projectie-afstand in m"},
+        {IDC_DISTANCE, "Projectie-afstand in m"},
+        {IDC_DISTANCE_SPIN, "Projectie-afstand in m"},
+        {IDC_DETERMINE_DISTANCE, "Projectie-afstand in m Bepalen"},
+        {IDC_IMAGE_WIDTH_SLIDER, "Beeldbreedte in cm"},
+        {IDC_IMAGE_WIDTH, "Beeldbreedte in cm"},
+        {IDC_IMAGE_WIDTH_SPIN, "Beeldbreedte in cm"},
+        {IDC_DETERMINE_IMAGE_WIDTH, "Beeldbreedte in cm Bepalen"},
+        {IDC_PREVIEW, "Voorbeeld"},
+    };
+    for (const Name& entry : kNames) {
+        if (QWidget* control = GetDlgItem(entry.id)) {
+            control->setAccessibleName(QString::fromUtf8(entry.name));
+        }
+    }
+}
+
+void CProjectionDlg::SetSliderRanges() {
+    const struct {
+        Trackbar* bar;
+        SliderScale scale;
+    } sliders[] = {
+        {focalSlider, state_.FocalSliderScale()},
+        {distanceSlider, state_.DistanceSliderScale()},
+        {imageWidthSlider, state_.ImageWidthSliderScale()},
+    };
+    for (const auto& slider : sliders) {
+        slider.bar->SetRangeMin(slider.scale.minimum);
+        slider.bar->SetRangeMax(slider.scale.maximum);
+        slider.bar->SetLineSize(slider.scale.lineSize);
+        slider.bar->SetPageSize(slider.scale.pageSize);
+    }
+}
+
+void CProjectionDlg::UpdateDisplay() {
+    edited_ = DisplayedValues(state_);
+    state_.lastFocalPosition = state_.FocalSliderPosition();
+    focalSlider->SetPos(state_.lastFocalPosition);
+    distanceSlider->SetPos(state_.DistanceSliderPosition());
+    imageWidthSlider->SetPos(state_.ImageWidthSliderPosition());
+    WriteControls();
+}
+
+void CProjectionDlg::ReadControls() {
+    UpdateData(true);
+    state_.resultType = edited_.resultSelection;
+}
+
+void CProjectionDlg::WriteControls() {
+    edited_.resultSelection = state_.resultType;
+    UpdateData(false);
+}
+
+void CProjectionDlg::CommitEdits(QWidget* control) {
+    std::optional<Quantity> edited;
+    switch (control ? GetDlgCtrlID(control) : 0) {
+    case IDC_FOCAL_LENGTH:
+        edited = Quantity::FocalLength;
+        break;
+    case IDC_DISTANCE:
+        edited = Quantity::Distance;
+        break;
+    case IDC_IMAGE_WIDTH:
+        edited = Quantity::ImageWidth;
+        break;
+    default:
+        break;
+    }
+    // A field that holds no whole number has told the user; its old value stands.
+    UpdateData(true);
+    state_.CommitEdits(edited, edited_);
+    UpdateDisplay();
+    RedrawPreview(true);
+}
+
+void CProjectionDlg::OnOK() {
+    // Enter takes in the focused field; the window stays open.
+    CommitEdits(GetFocus());
+}
+
+void CProjectionDlg::RedrawPreview(bool) {
+    // The preview's drawing belongs to the picture helper's PreviewImage; until it is
+    // wired in, the pane only repaints its frame.
+    if (previewPane) {
+        previewPane->update();
+    }
+}
+
+void CProjectionDlg::OnPaint(QPainter&, const QRect&) {
+    // The pane shows the preview drawn by RedrawPreview (wired in with the preview).
+}
+
+void CProjectionDlg::OnDestroy() {
+    CWinApp* app = AfxGetApp();
+    if (app && app->GetProfileStore()) {
+        SaveSettings(*app->GetProfileStore(), state_, lastImagePath_);
+    }
+    // The picture helper frees the picture block here.
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CDialog.h"
+#include "EditedValues.h"
+#include "ProjectionState.h"
+
+#include <QIcon>
+#include <optional>
+#include <string>
+
+class StaticFrame;
+class Trackbar;
+class UpDownControl;
+
+// The id of the registered wheel message that older wheel drivers send, 0 when none is
+// registered. No such message exists on this platform, so it stays 0 and the message map
+// entry for it never matches.
+extern unsigned WheelRollMessage;
+
+// The calculator window: every quantity in a field, the three projection quantities also
+// on a slider and a spin button, the "Bepalen" buttons that choose the computed quantity,
+// and the preview pane. Every user action changes one input of the ProjectionState, which
+// clamps and solves; UpdateDisplay shows the result and RedrawPreview draws it.
+class CProjectionDlg : public CDialog {
+public:
+    explicit CProjectionDlg(QWidget* parent = nullptr);
+
+    const ProjectionState& State() const { return state_; }
+    const std::string& LastImagePath() const { return lastImagePath_; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // Draws the preview pane now. Unforced, it draws only when the image's pixel size or
+    // its overflow of the screen changed since the last drawing.
+    virtual void RedrawPreview(bool force);
+
+    void SetSliderRanges();
+    void UpdateDisplay();
+    // Takes in what the user typed; control is the field that was edited or has the
+    // focus, or none.
+    void CommitEdits(QWidget* control);
+
+    void OnSysCommand(unsigned id, long lParam);
+    void OnPaint(QPainter& painter, const QRect& exposed);
+    void OnHScroll(int code, int position, QWidget* bar);
+    void OnDestroy();
+    void OnKillFocusSize();
+    void OnDetermineFocalLength();
+    void OnDetermineDistance();
+    void OnDetermineImageWidth();
+    void OnKillFocusFocalLength();
+    void OnKillFocusDistance();
+    void OnKillFocusImageWidth();
+    void OnSpinFocalLength(NMUPDOWN& notify, long& result);
+    void OnSpinDistance(NMUPDOWN& notify, long& result);
+    void OnSpinImageWidth(NMUPDOWN& notify, long& result);
+    void OnScreenSizes();
+    void OnSlideMounts();
+    void OnOptions();
+    bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
+    long OnRegisteredWheel(unsigned long wParam, long lParam);
+
+private:
+    void MapMessages();
+    void SetAccessibleNames();
+    // Reads the fields back; like every read it also takes the result type from the
+    // pressed result button.
+    void ReadControls();
+    // Writes the fields and the result buttons as EditedValues and the state hold them.
+    void WriteControls();
+    // A result button: plain, it only moves the computed role; with Ctrl it fits the image
+    // to the screen.
+    void DetermineResult(int button);
+    // A spin step with the focus change inside it: the shift for the quantity, the focus to
+    // its field (which may commit another field), then the rest of the step.
+    void SpinStep(Quantity quantity, int fieldId, int delta);
+
+    ProjectionState state_;
+    EditedValues edited_;
+    Trackbar* focalSlider = nullptr;
+    Trackbar* distanceSlider = nullptr;
+    Trackbar* imageWidthSlider = nullptr;
+    UpDownControl* focalSpin = nullptr;
+    UpDownControl* distanceSpin = nullptr;
+    UpDownControl* imageWidthSpin = nullptr;
+    StaticFrame* previewPane = nullptr;
+    QIcon appIcon;
+    std::string lastImagePath_;
+    NMUPDOWN wheelSpinNotify_{};
+};

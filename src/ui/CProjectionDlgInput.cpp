@@ -1,0 +1,181 @@
+#include "CProjectionDlg.h"
+
+#include "CalculatorIds.h"
+#include "KeyState.h"
+#include "ScrollCodes.h"
+#include "Trackbar.h"
+
+void CProjectionDlg::OnSysCommand(unsigned id, long) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        // The about box opens here once it exists.
+        return;
+    }
+    DefaultSysCommand(id);
+}
+
+void CProjectionDlg::OnHScroll(int code, int, QWidget* bar) {
+    if (bar == focalSlider) {
+        state_.TrackFocalLength(code, focalSlider->GetPos());
+    } else if (bar == distanceSlider) {
+        state_.TrackDistance(code, distanceSlider->GetPos());
+    } else if (bar == imageWidthSlider) {
+        state_.TrackImageWidth(code, imageWidthSlider->GetPos());
+    }
+    UpdateDisplay();
+    RedrawPreview(false);
+}
+
+void CProjectionDlg::OnKillFocusSize() {
+    CommitEdits(nullptr);
+}
+
+void CProjectionDlg::OnKillFocusFocalLength() {
+    CommitEdits(GetDlgItem(IDC_FOCAL_LENGTH));
+}
+
+void CProjectionDlg::OnKillFocusDistance() {
+    CommitEdits(GetDlgItem(IDC_DISTANCE));
+}
+
+void CProjectionDlg::OnKillFocusImageWidth() {
+    CommitEdits(GetDlgItem(IDC_IMAGE_WIDTH));
+}
+
+void CProjectionDlg::DetermineResult(int button) {
+    if (AsyncKeyModifiers() & Qt::ControlModifier) {
+        state_.FitImageToScreen(button);
+        UpdateDisplay();
+        RedrawPreview(true);
+    } else {
+        // The three quantities already agree: nothing to recompute or redraw.
+        WriteControls();
+    }
+}
+
+void CProjectionDlg::OnDetermineFocalLength() {
+    state_.resultType = ResultFocalLength;
+    DetermineResult(0);
+}
+
+void CProjectionDlg::OnDetermineDistance() {
+    state_.resultType = ResultDistance;
+    DetermineResult(1);
+}
+
+void CProjectionDlg::OnDetermineImageWidth() {
+    if (!(AsyncKeyModifiers() & Qt::ControlModifier)) {
+        state_.resultType = ResultImageWidth;
+    }
+    DetermineResult(2);
+}
+
+void CProjectionDlg::SpinStep(Quantity quantity, int fieldId, int delta) {
+    state_.ShiftResultType(quantity);
+    if (QWidget* field = GetDlgItem(fieldId)) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    // The step's own shift has been made. Only a commit during the focus change can have
+    // given this quantity the computed role again; then Solve overwrites the step, so the
+    // rest of the step comes to Solve alone.
+    const std::int32_t own = quantity == Quantity::FocalLength ? ResultFocalLength
+                             : quantity == Quantity::Distance  ? ResultDistance
+                                                               : ResultImageWidth;
+    if (state_.resultType == own) {
+        state_.Solve();
+    } else if (quantity == Quantity::FocalLength) {
+        state_.StepFocalLength(delta);
+    } else if (quantity == Quantity::Distance) {
+        state_.StepDistance(delta);
+    } else {
+        state_.StepImageWidth(delta);
+    }
+    UpdateDisplay();
+    RedrawPreview(false);
+}
+
+void CProjectionDlg::OnSpinFocalLength(NMUPDOWN& notify, long& result) {
+    SpinStep(Quantity::FocalLength, IDC_FOCAL_LENGTH, notify.iDelta);
+    result = 0;
+}
+
+void CProjectionDlg::OnSpinDistance(NMUPDOWN& notify, long& result) {
+    SpinStep(Quantity::Distance, IDC_DISTANCE, notify.iDelta);
+    result = 0;
+}
+
+void CProjectionDlg::OnSpinImageWidth(NMUPDOWN& notify, long& result) {
+    SpinStep(Quantity::ImageWidth, IDC_IMAGE_WIDTH, notify.iDelta);
+    result = 0;
+}
+
+void CProjectionDlg::OnScreenSizes() {
+    // Opens the standard screen sizes once that dialog exists.
+}
+
+void CProjectionDlg::OnSlideMounts() {
+    // Opens the slide mounts once that dialog exists.
+}
+
+void CProjectionDlg::OnOptions() {
+    // Opens the options once that dialog exists.
+}
+
+bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {
+    QWidget* focus = GetFocus();
+    if (!focus) {
+        return true;
+    }
+    // Every message is one step; turned away from the user it raises a field's value but
+    // moves a slider one position down.
+    const int step = zDelta > 0 ? 1 : -1;
+    const int sliderCode = zDelta > 0 ? WheelStepDown : WheelStepUp;
+    wheelSpinNotify_.iDelta = step;
+    long result = 0;
+    switch (GetDlgCtrlID(focus)) {
+    case IDC_SCREEN_WIDTH:
+    case IDC_SCREEN_HEIGHT: {
+        const Side side = GetDlgCtrlID(focus) == IDC_SCREEN_WIDTH ? Side::Width : Side::Height;
+        ReadControls();
+        state_.StepScreenSize(side, step, edited_);
+        UpdateData(false);
+        CommitEdits(focus);
+        break;
+    }
+    case IDC_SLIDE_WIDTH:
+    case IDC_SLIDE_HEIGHT: {
+        const Side side = GetDlgCtrlID(focus) == IDC_SLIDE_WIDTH ? Side::Width : Side::Height;
+        ReadControls();
+        state_.StepSlideSize(side, step, edited_);
+        UpdateDisplay();
+        CommitEdits(focus);
+        break;
+    }
+    case IDC_FOCAL_LENGTH:
+        OnSpinFocalLength(wheelSpinNotify_, result);
+        break;
+    case IDC_DISTANCE:
+        OnSpinDistance(wheelSpinNotify_, result);
+        break;
+    case IDC_IMAGE_WIDTH:
+        OnSpinImageWidth(wheelSpinNotify_, result);
+        break;
+    case IDC_FOCAL_SLIDER:
+    case IDC_DISTANCE_SLIDER:
+    case IDC_IMAGE_WIDTH_SLIDER:
+        OnHScroll(sliderCode, 0, focus);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+long CProjectionDlg::OnRegisteredWheel(unsigned long wParam, long lParam) {
+    const Qt::KeyboardModifiers held = AsyncKeyModifiers();
+    unsigned keys = 0;
+    keys |= (held & Qt::ControlModifier) ? MK_CONTROL : 0;
+    keys |= (held & Qt::ShiftModifier) ? MK_SHIFT : 0;
+    const unsigned long forwarded = ((wParam & 0xFFFFu) << 16) | keys;
+    QWidget* focus = GetFocus();
+    return SendMouseWheelTo(focus ? focus : this, forwarded, lParam);
+}

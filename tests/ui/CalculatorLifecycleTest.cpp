@@ -1,0 +1,149 @@
+#include "CalculatorFixture.h"
+#include "StaticControls.h"
+#include "SystemMenu.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+TEST_F(CalculatorTest, OpensWithTheDefaultsShownAndTheFocusOnTheScreenWidth) {
+    Open();
+    const struct {
+        int id;
+        const char* shown;
+    } fields[] = {
+        {IDC_FOCAL_LENGTH, "90.0"}, {IDC_DISTANCE, "7.00"},    {IDC_SLIDE_WIDTH, "34.8"},
+        {IDC_SLIDE_HEIGHT, "23.4"}, {IDC_SCREEN_WIDTH, "300"}, {IDC_SCREEN_HEIGHT, "200"},
+        {IDC_IMAGE_WIDTH, "270"},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.id);
+        EXPECT_EQ(Text(field.id), QString::fromUtf8(field.shown));
+    }
+    EXPECT_EQ(Position(IDC_FOCAL_SLIDER), 90);
+    EXPECT_EQ(Position(IDC_DISTANCE_SLIDER), 140);
+    EXPECT_EQ(Position(IDC_IMAGE_WIDTH_SLIDER), 54);
+    EXPECT_FALSE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
+    EXPECT_FALSE(Pressed(IDC_DETERMINE_DISTANCE));
+    EXPECT_TRUE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
+    EXPECT_EQ(FocusId(), IDC_SCREEN_WIDTH);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("AV Holvaro - Vistamat"));
+    EXPECT_EQ(dialog->GetDlgItem(IDC_SCREEN_WIDTH)->accessibleName(),
+              QStringLiteral("Scherm Breedte"));
+    EXPECT_EQ(dialog->GetDlgItem(IDC_FOCAL_SLIDER)->accessibleName(),
+              QStringLiteral("Brandpuntsafstand in mm"));
+}
+
+TEST_F(CalculatorTest, TabVisitsTheControlsInTemplateOrder) {
+    Open();
+    std::vector<int> order;
+    for (int i = 0; i < 14; ++i) {
+        order.push_back(FocusId());
+        Key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<int>{1017, 1018, 1021, 1019, 1020, 1022, 1025, 1003, 1001, 1000,
+                                       1005, 1004, 1010, 1017}));
+}
+
+TEST_F(CalculatorTest, ThePreviewPaneIsMadeOddSized) {
+    Open();
+    const QRect units(7, 7, 240, 148);
+    const QSize template_ = dialog->MapDialogRect(units).size();
+    const QSize pane = dialog->GetDlgItem(IDC_PREVIEW)->size();
+    EXPECT_EQ(pane.width(), template_.width() / 2 * 2 + 1);
+    EXPECT_EQ(pane.height(), template_.height() / 2 * 2 + 1);
+    EXPECT_EQ(dialog->GetDlgItem(IDC_PREVIEW)->pos(), dialog->MapDialogRect(units).topLeft());
+    // With base units 6 x 13, as the classic 8-point font gives, the 360 pixels become 361.
+    EXPECT_EQ(QRect(0, 0, 360, 241).width() / 2 * 2 + 1, 361);
+}
+
+TEST_F(CalculatorTest, LoadsTheStoredSettings) {
+    store->SetText("Settings", "Distance", "346");
+    store->SetText("Settings", "Screen Width", "2000");
+    store->SetText("Settings", "Result Type", "0");
+    store->SetText("Settings", "Last Image File", "/tmp/dia.bmp");
+    Open();
+    EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("3.46"));
+    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("2000"));
+    EXPECT_TRUE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
+    EXPECT_EQ(dialog->LastImagePath(), "/tmp/dia.bmp");
+}
+
+TEST_F(CalculatorTest, AStoredResultTypeOutsideTheButtonsPressesNone) {
+    store->SetText("Settings", "Result Type", "7");
+    Open();
+    EXPECT_FALSE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
+    EXPECT_FALSE(Pressed(IDC_DETERMINE_DISTANCE));
+    EXPECT_FALSE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
+    EXPECT_EQ(dialog->State().resultType, 7);
+    // A read outside a commit takes the buttons' word for it: none pressed is -1.
+    Wheel(120);
+    EXPECT_EQ(dialog->State().resultType, -1);
+}
+
+TEST_F(CalculatorTest, ShiftHeldAtTheStartKeepsTheDefaultsAndTheCloseOverwritesTheStore) {
+    store->SetText("Settings", "Distance", "1234");
+    store->SetText("Settings", "Last Image File", "/tmp/dia.bmp");
+    Hold(Qt::ShiftModifier);
+    Open();
+    EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("7.00"));
+    EXPECT_EQ(dialog->LastImagePath(), "");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Stored("Distance"), "700");
+    EXPECT_EQ(Stored("Last Image File"), "");
+}
+
+TEST_F(CalculatorTest, EnterCommitsAndKeepsTheWindowOpen) {
+    Open();
+    Type(IDC_DISTANCE, "1,5");
+    dialog->redraws.clear();
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("1.50"));
+    EXPECT_EQ(Position(IDC_DISTANCE_SLIDER), 30);
+    // 1.5 m * 34.8 / 90 is 0.58 m just short, shown truncated.
+    EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QStringLiteral("57"));
+    EXPECT_EQ(dialog->redraws, (std::vector<bool>{true}));
+}
+
+TEST_F(CalculatorTest, EscapeClosesWithoutAskingAndSavesEverySetting) {
+    Open();
+    Type(IDC_DISTANCE, "8,5");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), IDCANCEL);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Stored("Distance"), "850");
+    EXPECT_EQ(Stored("Focal Length"), "900");
+    EXPECT_EQ(Stored("Result Type"), "2");
+    EXPECT_EQ(Stored("Lens Pos 19"), "0");
+    EXPECT_EQ(store->WriteLog().size(), 32u);
+}
+
+TEST_F(CalculatorTest, TheCloseBoxClosesAndSaves) {
+    Open();
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Stored("Screen Width"), "300");
+}
+
+TEST_F(CalculatorTest, AnEmptiedScreenWidthIsRefusedAndShowsItsOldValue) {
+    Open();
+    Type(IDC_SCREEN_WIDTH, "");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("Tik een geheel getal in.")}));
+    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
+    EXPECT_EQ(FocusId(), IDC_SCREEN_WIDTH);
+}
+
+TEST_F(CalculatorTest, TheWindowMenuEndsWithTheAboutItem) {
+    Open();
+    const auto actions = dialog->GetSystemMenu()->Menu().actions();
+    ASSERT_GE(actions.size(), 2);
+    EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+    EXPECT_EQ(actions.back()->text(), QStringLiteral("Inf&ormatie over Vistamat..."));
+    actions.back()->trigger();
+    EXPECT_TRUE(dialog->isVisible());
+}
+} // namespace
