@@ -42,23 +42,6 @@ void ClickOn(CDialog& dialog, int id) {
     QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
 }
 
-void WhenModalOpens(QObject* context, std::function<void(CDialog&)> script) {
-    UseTestApp();
-    QTimer::singleShot(0, context, [script = std::move(script)] {
-        auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
-        const bool active =
-            dialog && QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
-        if (dialog && active) {
-            script(*dialog);
-        }
-    });
-    QTimer::singleShot(5000, context, [] {
-        if (auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget())) {
-            dialog->done(kStuckResult);
-        }
-    });
-}
-
 void OwnerWindowTest::SetUp() {
     UseTestApp();
     owner = std::make_unique<QWidget>();

@@ -2,13 +2,13 @@
 
 #include "CDialog.h"
 #include "MessageBox.h"
+#include "ModalScript.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,13 +39,6 @@ void TypeInto(CDialog& dialog, int id, const char* text);
 
 // Clicks control id with the mouse.
 void ClickOn(CDialog& dialog, int id);
-
-// Runs script on the modal dialog that the next call opens, once it has the keyboard. A
-// dialog still open after a few seconds is ended with -99, so a broken script fails the
-// test instead of hanging it. The guard dies with context.
-void WhenModalOpens(QObject* context, std::function<void(CDialog&)> script);
-
-inline constexpr int kStuckResult = -99;
 
 // A window that opens dialogs, with one button that counts its clicks.
 class OwnerWindowTest : public ::testing::Test {

@@ -17,7 +17,10 @@ constexpr int kBox300mm = 1061;
 // The options dialog opened with the calculator's defaults.
 class OptionsDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { Fill(OptionsOf(ProjectionState())); }
+    void SetUp() override {
+        UseTestApp();
+        Fill(OptionsOf(ProjectionState()));
+    }
     void Fill(const OptionsValues& values) {
         dialog.focalMax = values.focalMax;
         dialog.distanceMax = values.distanceMax;
