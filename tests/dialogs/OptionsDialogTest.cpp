@@ -14,19 +14,21 @@ constexpr int kBox25mm = 1045;
 constexpr int kBox93mm = 1053;
 constexpr int kBox300mm = 1061;
 
+// The calculator's defaults, as the opener hands them to the dialog.
+void Fill(COptionsDlg& options, const OptionsValues& values = OptionsOf(ProjectionState())) {
+    options.focalMax = values.focalMax;
+    options.distanceMax = values.distanceMax;
+    options.imageWidthMax = values.imageWidthMax;
+    options.rasterSlots = values.slots;
+    options.snapEnabled = values.snapEnabled;
+}
+
 // The options dialog opened with the calculator's defaults.
 class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestApp();
-        Fill(OptionsOf(ProjectionState()));
-    }
-    void Fill(const OptionsValues& values) {
-        dialog.focalMax = values.focalMax;
-        dialog.distanceMax = values.distanceMax;
-        dialog.imageWidthMax = values.imageWidthMax;
-        dialog.rasterSlots = values.slots;
-        dialog.snapEnabled = values.snapEnabled;
+        Fill(dialog);
     }
     void Open() { ASSERT_TRUE(OpenForTest(dialog)); }
     QString Shown(int id) const { return dialog.GetDlgItemAs<QLineEdit>(id)->text(); }
@@ -146,9 +148,7 @@ TEST_F(OptionsDialogTest, TheRasterComesBackAscendingWithOnlyItsStandardValuesUp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         COptionsDlg options;
-        options.focalMax = 3000;
-        options.distanceMax = 5000;
-        options.imageWidthMax = 1500;
+        Fill(options);
         options.rasterSlots = c.slots;
         ASSERT_TRUE(OpenForTest(options));
         std::vector<int> ticked;
@@ -183,9 +183,7 @@ TEST_F(OptionsDialogTest, TheSnapFlagShowsAsTheBoxAndComesBackAsZeroOrOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         COptionsDlg options;
-        options.focalMax = 3000;
-        options.distanceMax = 5000;
-        options.imageWidthMax = 1500;
+        Fill(options);
         options.snapEnabled = c.stored;
         ASSERT_TRUE(OpenForTest(options));
         EXPECT_EQ(options.IsDlgButtonChecked(kSnapBox), c.shown);
