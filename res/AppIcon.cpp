@@ -122,7 +122,17 @@ constexpr bool IsSquareInPalette(const std::array<std::string_view, N>& rows) {
 static_assert(IsSquareInPalette(kPicture32));
 static_assert(IsSquareInPalette(kPicture16));
 
+// Each letter's colour, transparent for every key outside the palette.
+constexpr std::array<QRgb, 256> ColourTable() {
+    std::array<QRgb, 256> colours{};
+    for (const PaletteEntry& entry : kPalette) {
+        colours[static_cast<unsigned char>(entry.key)] = entry.colour;
+    }
+    return colours;
+}
+
 template <std::size_t N> QImage Render(const std::array<std::string_view, N>& rows, int size) {
+    static constexpr std::array<QRgb, 256> kColours = ColourTable();
     QImage image(size, size, QImage::Format_ARGB32);
     if (image.isNull()) {
         return image;
@@ -130,9 +140,10 @@ template <std::size_t N> QImage Render(const std::array<std::string_view, N>& ro
     for (int y = 0; y < size; ++y) {
         std::string_view row =
             rows[static_cast<std::size_t>(y) * N / static_cast<std::size_t>(size)];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
-            char key = row[static_cast<std::size_t>(x) * N / static_cast<std::size_t>(size)];
-            image.setPixel(x, y, ColourOf(key).value_or(qRgba(0, 0, 0, 0)));
+            const char key = row[static_cast<std::size_t>(x) * N / static_cast<std::size_t>(size)];
+            line[x] = kColours[static_cast<unsigned char>(key)];
         }
     }
     return image;
