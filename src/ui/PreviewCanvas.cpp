@@ -5,15 +5,6 @@
 
 namespace {
 
-PreviewRect Intersected(const PreviewRect& a, const PreviewRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool IsEmpty(const PreviewRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
 // Nearest source index for each destination index d in [first, last) of a span of
 // destination pixels stretched over a source of the given length: the source pixel under
 // the destination pixel's centre.
@@ -46,8 +37,8 @@ QRgb* PreviewCanvas::Line(std::int64_t y) const {
 }
 
 void PreviewCanvas::FillInside(const PreviewRect& r, QRgb colour, const PreviewRect& clip) const {
-    const PreviewRect visible = Intersected(Intersected(r, clip), frame_);
-    if (IsEmpty(visible))
+    const PreviewRect visible = r.Intersected(clip).Intersected(frame_);
+    if (visible.IsEmpty())
         return;
     const auto left = static_cast<int>(visible.left - frame_.left);
     const auto width = static_cast<int>(visible.right - visible.left);
@@ -57,8 +48,8 @@ void PreviewCanvas::FillInside(const PreviewRect& r, QRgb colour, const PreviewR
 
 void PreviewCanvas::Fill(const PreviewRect& r, QRgb colour, const PreviewRect& clip,
                          const PreviewRect& hole) const {
-    const PreviewRect h = Intersected(hole, r);
-    if (IsEmpty(h)) {
+    const PreviewRect h = hole.Intersected(r);
+    if (h.IsEmpty()) {
         FillInside(r, colour, clip);
         return;
     }
@@ -70,7 +61,7 @@ void PreviewCanvas::Fill(const PreviewRect& r, QRgb colour, const PreviewRect& c
 
 void PreviewCanvas::Outline(const PreviewRect& r, QRgb colour, const PreviewRect& clip,
                             const PreviewRect& hole) const {
-    if (IsEmpty(r))
+    if (r.IsEmpty())
         return;
     Fill({r.left, r.top, r.right, r.top + 1}, colour, clip, hole);
     Fill({r.left, r.bottom - 1, r.right, r.bottom}, colour, clip, hole);
@@ -80,7 +71,7 @@ void PreviewCanvas::Outline(const PreviewRect& r, QRgb colour, const PreviewRect
 
 void PreviewCanvas::FillRuns(std::span<const PixelRun> runs, std::int64_t dx, std::int64_t dy,
                              QRgb colour, const PreviewRect& clip) const {
-    const PreviewRect bounds = Intersected(clip, frame_);
+    const PreviewRect bounds = clip.Intersected(frame_);
     for (const PixelRun& run : runs) {
         const std::int64_t y = run.y + dy;
         const std::int64_t left = std::max(run.left + dx, bounds.left);
@@ -93,8 +84,8 @@ void PreviewCanvas::FillRuns(std::span<const PixelRun> runs, std::int64_t dx, st
 }
 
 void PreviewCanvas::Stretch(const BitmapSampler& bitmap, const PreviewRect& dest) const {
-    const PreviewRect visible = Intersected(dest, frame_);
-    if (IsEmpty(visible))
+    const PreviewRect visible = dest.Intersected(frame_);
+    if (visible.IsEmpty())
         return;
     const std::vector<std::int32_t> columns =
         SourceIndices(visible.left - dest.left, visible.right - dest.left, dest.right - dest.left,

@@ -2,6 +2,7 @@
 
 #include "ProjectionState.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // A rectangle in pane pixels: it covers columns left to right - 1 and rows top to
@@ -13,6 +14,21 @@ struct PreviewRect {
     std::int64_t bottom = 0;
 
     bool operator==(const PreviewRect&) const = default;
+
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    PreviewRect Intersected(const PreviewRect& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)};
+    }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    PreviewRect United(const PreviewRect& o) const {
+        if (IsEmpty())
+            return o;
+        if (o.IsEmpty())
+            return *this;
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                std::max(bottom, o.bottom)};
+    }
 };
 
 // What the preview shows, from the projection state.

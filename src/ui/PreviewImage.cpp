@@ -14,13 +14,21 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kMagenta = qRgb(255, 0, 255);
 
-// The light-grey surround: every pixel of the frame outside the screen, as four bands.
+// The light-grey surround: every pixel of the frame outside the screen, as four bands,
+// except those in hole.
 void DrawSurround(const PreviewCanvas& canvas, const PreviewRect& f, const PreviewRect& s,
-                  const PreviewRect& clip) {
-    canvas.Fill({f.left, f.top, f.right, s.top}, kLightGrey, clip);
-    canvas.Fill({f.left, s.top, s.left, s.bottom}, kLightGrey, clip);
-    canvas.Fill({f.left, s.bottom, f.right, f.bottom}, kLightGrey, clip);
-    canvas.Fill({s.right, f.top, f.right, f.bottom}, kLightGrey, clip);
+                  const PreviewRect& clip, const PreviewRect& hole) {
+    canvas.Fill({f.left, f.top, f.right, s.top}, kLightGrey, clip, hole);
+    canvas.Fill({f.left, s.top, s.left, s.bottom}, kLightGrey, clip, hole);
+    canvas.Fill({f.left, s.bottom, f.right, f.bottom}, kLightGrey, clip, hole);
+    canvas.Fill({s.right, f.top, f.right, f.bottom}, kLightGrey, clip, hole);
+}
+
+// Whether a drawing without a picture paints what the last one painted everywhere outside
+// the two image rectangles.
+bool SameSurroundings(const PreviewGeometry& a, const PreviewGeometry& b) {
+    return a.frame == b.frame && a.screen == b.screen && a.screenPainted == b.screenPainted &&
+           a.overflow == b.overflow;
 }
 
 } // namespace
@@ -55,24 +63,40 @@ bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
 
     const PreviewCanvas canvas(image_, g.frame);
     const PreviewRect imageRect = g.ImageRect();
-    DrawSurround(canvas, g.frame, g.screen, paintClip);
+    const bool placeholder = !picture.pictureLoaded;
+    if (placeholder && (!prompt_ || prompt_->Font() != QGuiApplication::font())) {
+        prompt_.emplace();
+        lastPlaceholder_.reset();
+    }
+    // After a whole drawing without a picture on the same screen, only the pixels of one image
+    // rectangle and not the other change: the grey area they share, with the prompt on it,
+    // stays. A slider step thus repaints a narrow ring, not the frame.
+    PreviewRect kept;
+    PreviewRect changed = paintClip;
+    PreviewRect surroundHole;
+    if (placeholder && !clip && lastPlaceholder_ && SameSurroundings(*lastPlaceholder_, g)) {
+        const PreviewRect last = lastPlaceholder_->ImageRect();
+        kept = last.Intersected(imageRect);
+        changed = last.United(imageRect);
+        surroundHole = imageRect; // grey in the end, as a whole drawing leaves it
+    }
+    lastPlaceholder_.reset();
+
+    DrawSurround(canvas, g.frame, g.screen, changed, surroundHole);
     if (g.screenPainted) {
-        canvas.Outline(g.screen, kBlack, paintClip, imageRect);
+        canvas.Outline(g.screen, kBlack, changed, imageRect);
         const PreviewRect& s = g.screen;
-        canvas.Fill({s.left + 1, s.top + 1, s.right - 1, s.bottom - 1}, kWhite, paintClip,
-                    imageRect);
+        canvas.Fill({s.left + 1, s.top + 1, s.right - 1, s.bottom - 1}, kWhite, changed, imageRect);
     }
 
-    if (picture.pictureLoaded) {
-        // A picture that cannot be drawn leaves the image area as it was.
-        if (const auto layout = ReadBitmapLayout(picture.FileImage()))
-            canvas.Stretch(BitmapSampler(picture.FileImage(), *layout), imageRect);
-    } else {
-        canvas.Fill(imageRect, kGrey, g.frame);
-        if (!prompt_ || prompt_->Font() != QGuiApplication::font())
-            prompt_.emplace();
+    if (placeholder) {
+        canvas.Fill(imageRect, kGrey, g.frame, kept);
         canvas.FillRuns(prompt_->Ink(), g.cx, g.cy, kBlack, g.frame);
-    }
+        if (!clip)
+            lastPlaceholder_ = g;
+    } else if (const auto layout = ReadBitmapLayout(picture.FileImage())) {
+        canvas.Stretch(BitmapSampler(picture.FileImage(), *layout), imageRect);
+    } // a picture that cannot be drawn leaves the image area as it was
 
     if (g.overflow)
         canvas.Outline(g.screen, kMagenta, g.frame);

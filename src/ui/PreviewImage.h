@@ -42,4 +42,6 @@ private:
     PreviewCache& cache_;
     QImage image_;
     std::optional<PreviewPrompt> prompt_; // laid out at the first drawing without a picture
+    // The last drawing, when it was one without a picture over the whole frame.
+    std::optional<PreviewGeometry> lastPlaceholder_;
 };
