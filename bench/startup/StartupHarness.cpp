@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <Vistamat> <reference dialog> [rounds]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 31;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 61;
 
     std::string folder = (fs::temp_directory_path() / "vistamat-startup-XXXXXX").string();
     if (!mkdtemp(folder.data()))
