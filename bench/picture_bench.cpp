@@ -7,37 +7,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The largest file the program reads, in a folder of its own for this run.
-class PictureFile {
-public:
-    PictureFile() {
-        char folder[] = "/tmp/vistamat-bench-XXXXXX";
-        if (!mkdtemp(folder))
-            throw std::runtime_error("no temporary folder");
-        folder_ = folder;
-        path_ = folder_ / "largest.bmp";
-        WriteFile(path_, LargeBitmapFile(kLargestPictureFile));
-    }
-    ~PictureFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path path_;
-};
-
 // The floor of reading a file whole: open, one read into a block that is reused, close.
-void PlainRead(benchmark::State& run, const PictureFile* file) {
+void PlainRead(benchmark::State& run, const LargestPictureFile* file) {
     const std::string path = file->Path();
     const auto block = std::make_unique<std::uint8_t[]>(kLargestPictureFile);
     for (auto _ : run) {
@@ -54,7 +30,7 @@ void PlainRead(benchmark::State& run, const PictureFile* file) {
 }
 
 // The program's read: status, the block kept from the read before, the read, the parse.
-void LoadLargestPicture(benchmark::State& run, const PictureFile* file) {
+void LoadLargestPicture(benchmark::State& run, const LargestPictureFile* file) {
     const std::string path = file->Path();
     PictureBuffer picture;
     std::string lastImagePath;
@@ -71,7 +47,7 @@ void LoadLargestPicture(benchmark::State& run, const PictureFile* file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const PictureFile file;
+    const LargestPictureFile file;
     benchmark::RegisterBenchmark("plain read 6000000 bytes", PlainRead, &file);
     benchmark::RegisterBenchmark("LoadPicture 6000000 bytes", LoadLargestPicture, &file);
     CompareWithLimit("LoadPicture 6000000 bytes", "plain read 6000000 bytes", 1.5);

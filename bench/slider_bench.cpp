@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,26 +24,6 @@ CWinApp& App() {
     app.m_pszAppName = QStringLiteral("Vistamat");
     return app;
 }
-
-// The largest picture the program reads, in a folder of its own for this run.
-class PictureFile {
-public:
-    PictureFile() {
-        char folder[] = "/tmp/vistamat-bench-XXXXXX";
-        if (!mkdtemp(folder))
-            throw std::runtime_error("no temporary folder");
-        folder_ = folder;
-        WriteFile(Path(), LargeBitmapFile(kLargestPictureFile));
-    }
-    ~PictureFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Path() const { return (folder_ / "largest.bmp").string(); }
-
-private:
-    std::filesystem::path folder_;
-};
 
 // One slider event as the focal slider reports it: a line step, with the lens raster on,
 // walking the focal length up and down the list. Every step moves to the next listed lens,
@@ -114,7 +93,7 @@ int main(int argc, char** argv) {
     // Widgets on Qt's offscreen platform: no display is needed.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    const PictureFile file;
+    const LargestPictureFile file;
     const std::string none;
     const std::string picture = file.Path();
 

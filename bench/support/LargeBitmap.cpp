@@ -1,5 +1,6 @@
 #include "LargeBitmap.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -56,4 +57,18 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
               static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
+}
+
+LargestPictureFile::LargestPictureFile() {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "vistamat-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        throw std::runtime_error("no temporary folder");
+    folder_ = folder;
+    WriteFile(Path(), LargeBitmapFile(kLargestPictureFile));
+}
+
+LargestPictureFile::~LargestPictureFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }

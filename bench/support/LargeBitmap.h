@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 // The largest 24-bit picture (uncompressed, nearly square) whose file takes at most bytes
@@ -14,3 +15,17 @@ std::vector<std::uint8_t> LargeBitmapFile(std::size_t bytes);
 constexpr std::size_t kLargestPictureFile = 6'000'000;
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// The largest picture file, in a temporary folder of its own that goes with the object.
+class LargestPictureFile {
+public:
+    LargestPictureFile();
+    ~LargestPictureFile();
+    LargestPictureFile(const LargestPictureFile&) = delete;
+    LargestPictureFile& operator=(const LargestPictureFile&) = delete;
+
+    std::string Path() const { return (folder_ / "largest.bmp").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
