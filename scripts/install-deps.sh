@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth imagemagick
   clang libclang-rt-dev
   clang-format
   desktop-file-utils
