@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +115,33 @@ TEST_F(CalculatorPictureTest, ARejectedFileBecomesTheLastPathAndShowsThePrompt) 
     EXPECT_GT(BlackInImage(), 100) << "the prompt";
     Key(Qt::Key_Escape);
     EXPECT_EQ(Stored("Last Image File"), rle);
+}
+
+TEST_F(CalculatorPictureTest, AStoredPathThatGivesNoPictureShowsThePromptAndIsKept) {
+    const std::string pipe = folder.Utf8("pijp.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string picture = WriteBmp("echt.bmp", kBlue);
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"no such file", folder.Utf8("weg.bmp")},
+        {"a folder", folder.Utf8("")},
+        {"a named pipe, never waited on", pipe},
+        {"a wildcard", folder.Utf8("*.bmp")},
+        {"a wildcard naming a real file", picture.substr(0, picture.size() - 5) + "?.bmp"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->SetText("Settings", "Last Image File", c.path);
+        Open();
+        EXPECT_EQ(dialog->LastImagePath(), c.path);
+        EXPECT_EQ(dialog->Picture().pictureLoaded, 0);
+        EXPECT_GT(BlackInImage(), 100) << "the prompt";
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Stored("Last Image File"), c.path);
+    }
 }
 
 TEST_F(CalculatorPictureTest, ALongPathWithSpacesAndAccentsWorksOnEveryRoad) {
