@@ -105,8 +105,9 @@ bool CProjectionDlg::OnInitDialog() {
         spin->SetBase(10);
     }
     const std::string lastImage = lastImagePath_;
-    LoadPicture(picture_, lastImagePath_, lastImage); // the first paint shows what it gave
+    LoadPicture(picture_, lastImagePath_, lastImage);
     UpdateDisplay();
+    DrawPreviewImage(true); // what the first paint shows
     return true;
 }
 

@@ -49,7 +49,8 @@ protected:
     void CommitEdits(QWidget* control);
 
     void OnSysCommand(unsigned id, long lParam);
-    // The dialog's paint; exposed is in dialog client coordinates.
+    // The dialog's paint shows the preview as last drawn; exposed is in dialog client
+    // coordinates.
     void OnPaint(QPainter& painter, const QRect& exposed);
     void OnHScroll(int code, int position, QWidget* bar);
     void OnDestroy();
@@ -85,6 +86,8 @@ private:
     // A spin step with the focus change inside it: the shift for the quantity, the focus to
     // its field (which may commit another field), then the rest of the step.
     void SpinStep(Quantity quantity, int fieldId, int delta);
+    // Draws the preview into its image, whole; true when it drew (see RedrawPreview).
+    bool DrawPreviewImage(bool force);
     // The pane's own paint: it shows the preview as drawn, its frame included.
     void ShowPreview(QPainter& painter);
     // Where the preview's frame lies, in dialog client coordinates.

@@ -12,22 +12,21 @@ QRect CProjectionDlg::PreviewFrame() const {
             previewPane->size() + QSize(2 * margin, 2 * margin)};
 }
 
+bool CProjectionDlg::DrawPreviewImage(bool force) {
+    return preview_.DrawPreview(previewPane->size(), PreviewInputs::Of(state_), picture_,
+                                std::nullopt, force);
+}
+
 void CProjectionDlg::RedrawPreview(bool force) {
-    if (!previewPane)
-        return;
-    if (preview_.DrawPreview(previewPane->size(), PreviewInputs::Of(state_), picture_, std::nullopt,
-                             force))
+    if (previewPane && DrawPreviewImage(force))
         update(PreviewFrame());
 }
 
 void CProjectionDlg::OnPaint(QPainter& painter, const QRect& exposed) {
-    if (!previewPane || !exposed.intersects(PreviewFrame()))
-        return;
     // The dialog beneath the pane shows the whole frame, so the part around the pane (the
     // screen's outline where it runs just outside) is seen too; the pane shows the rest.
-    preview_.DrawPreview(previewPane->size(), PreviewInputs::Of(state_), picture_,
-                         exposed.translated(-previewPane->pos()), true);
-    painter.drawImage(PreviewFrame().topLeft(), preview_.Image());
+    if (previewPane && exposed.intersects(PreviewFrame()))
+        painter.drawImage(PreviewFrame().topLeft(), preview_.Image());
 }
 
 void CProjectionDlg::ShowPreview(QPainter& painter) {
