@@ -227,6 +227,10 @@ int CDialog::DoModal() {
     modal_ = !ending_;
     if (modal_) {
         result_ = exec();
+        // The keyboard goes back to the owner, whatever the window manager does.
+        if (QWidget* owner = parentWidget()) {
+            owner->window()->activateWindow();
+        }
     }
     modal_ = false;
     DestroyWindow();

@@ -1,13 +1,14 @@
 #include "CProjectionDlg.h"
 
 #include "CalculatorIds.h"
+#include "ChoiceDialogs.h"
 #include "KeyState.h"
 #include "ScrollCodes.h"
 #include "Trackbar.h"
 
 void CProjectionDlg::OnSysCommand(unsigned id, long) {
     if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-        // The about box opens here once it exists.
+        ShowAboutBox(this);
         return;
     }
     DefaultSysCommand(id);
@@ -109,15 +110,30 @@ void CProjectionDlg::OnSpinImageWidth(NMUPDOWN& notify, long& result) {
 }
 
 void CProjectionDlg::OnScreenSizes() {
-    // Opens the standard screen sizes once that dialog exists.
+    // The screen does not enter the projection: nothing is solved.
+    if (const auto screen = ChooseScreenSize(this)) {
+        ApplyScreenChoice(state_, *screen);
+        UpdateDisplay();
+        RedrawPreview(true);
+    }
 }
 
 void CProjectionDlg::OnSlideMounts() {
-    // Opens the slide mounts once that dialog exists.
+    if (const auto slide = ChooseSlideMount(this)) {
+        ApplySlideChoice(state_, *slide);
+        UpdateDisplay();
+        RedrawPreview(true);
+    }
 }
 
 void CProjectionDlg::OnOptions() {
-    // Opens the options once that dialog exists.
+    // New maxima clamp nothing until the next commit or step; a slider shows a value beyond
+    // its range at its end.
+    if (const auto options = EditOptions(this, OptionsOf(state_))) {
+        ApplyOptions(state_, *options);
+        SetSliderRanges();
+        UpdateDisplay();
+    }
 }
 
 bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {

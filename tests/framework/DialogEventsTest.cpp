@@ -84,6 +84,17 @@ TEST_F(DialogEventsTest, DoModalRunsUntilEscapeAndAnswersCancel) {
     EXPECT_EQ(modal.log.back(), "destroy");
 }
 
+TEST_F(DialogEventsTest, AModalDialogHandsTheKeyboardBackToItsOwner) {
+    CDialog modal(TestTemplate(), &dialog);
+    QTimer::singleShot(0, &modal, [&modal] {
+        EXPECT_TRUE(QTest::qWaitFor([&modal] { return QApplication::activeWindow() == &modal; }));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &modal, [&modal] { modal.done(-99); });
+    EXPECT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
+}
+
 TEST_F(DialogEventsTest, AWheelTurnOverAnyControlIsOneWheelMessageToTheDialog) {
     auto* bar = dialog.GetDlgItemAs<Trackbar>(kBar);
     bar->SetPos(50);

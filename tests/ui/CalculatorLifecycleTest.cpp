@@ -1,7 +1,9 @@
 #include "CalculatorFixture.h"
+#include "ModalScript.h"
 #include "StaticControls.h"
 #include "SystemMenu.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -143,7 +145,14 @@ TEST_F(CalculatorTest, TheWindowMenuEndsWithTheAboutItem) {
     ASSERT_GE(actions.size(), 2);
     EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
     EXPECT_EQ(actions.back()->text(), QStringLiteral("Inf&ormatie over Vistamat..."));
+    QString opened;
+    WhenModalOpens(dialog.get(), [&opened](CDialog& about) {
+        opened = about.windowTitle();
+        QTest::keyClick(about.GetFocus(), Qt::Key_Return);
+    });
     actions.back()->trigger();
+    EXPECT_EQ(opened, QStringLiteral("Info over Vistamat"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(dialog->isVisible());
 }
 } // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+// The about box.
+const DialogTemplate& Template100();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+// The standard mobile projection screens.
+const DialogTemplate& Template130();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+// The standard slide mounts.
+const DialogTemplate& Template131();

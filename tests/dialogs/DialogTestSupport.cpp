@@ -1,0 +1,57 @@
+#include "DialogTestSupport.h"
+
+#include "AppIcon.h"
+#include "CWinApp.h"
+#include "IconResources.h"
+
+void UseTestApp() {
+    static CWinApp app;
+    app.m_pszAppName = QStringLiteral("dialogs_tests");
+    RegisterIconResource(IDI_APPICON, [] { return LoadAppIcon(); });
+}
+
+MessageBoxRecorder::MessageBoxRecorder() {
+    previous_ =
+        SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, MessageBoxIcon) {
+            shown.push_back(text);
+            return IDOK;
+        });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() {
+    SetMessageBoxHook(std::move(previous_));
+}
+
+bool OpenForTest(CDialog& dialog) {
+    UseTestApp();
+    dialog.Create();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+void TypeInto(CDialog& dialog, int id, const char* text) {
+    auto* field = dialog.GetDlgItemAs<QLineEdit>(id);
+    dialog.GotoDlgCtrl(field);
+    if (*text == '\0') {
+        QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(field, text);
+    }
+}
+
+void ClickOn(CDialog& dialog, int id) {
+    QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
+}
+
+void OwnerWindowTest::SetUp() {
+    UseTestApp();
+    owner = std::make_unique<QWidget>();
+    ownerButton = new QPushButton(QStringLiteral("Opener"), owner.get());
+    QObject::connect(ownerButton, &QPushButton::clicked, owner.get(), [this] { ++ownerClicks; });
+    owner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+}
+
+void OwnerWindowTest::ClickOwnerButton() {
+    QTest::mouseClick(owner->windowHandle(), Qt::LeftButton, {},
+                      ownerButton->mapTo(owner.get(), ownerButton->rect().center()));
+}
