@@ -34,7 +34,8 @@ TEST_F(CalculatorPictureTest, APictureChosenInTheFileDialogFillsTheImage) {
     dialog->redraws.clear();
     ClickPane({40, 30});
     EXPECT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(dialogs[1], PictureDialogStartOf(dialog->LastImagePath()));
+    EXPECT_EQ(dialogs[1].directory, folder.Path().string()) << "where the picture came from";
+    EXPECT_EQ(dialogs[1].fileName, "blauw.bmp");
     EXPECT_TRUE(dialog->redraws.empty());
     EXPECT_EQ(ShownAt(g.cx, g.cy), Rgb(kBlue));
 }
@@ -43,6 +44,8 @@ TEST_F(CalculatorPictureTest, OnlyAPressInsideThePaneOpensTheFileDialog) {
     Open();
     const QSize pane = dialog->GetDlgItem(IDC_PREVIEW)->size();
     const int w = pane.width(), h = pane.height();
+    const QPoint corner =
+        dialog->rect().bottomRight() - QPoint(2, 2) - dialog->GetDlgItem(IDC_PREVIEW)->pos();
     const struct {
         const char* name;
         QPoint at; // pane coordinates
@@ -55,7 +58,7 @@ TEST_F(CalculatorPictureTest, OnlyAPressInsideThePaneOpensTheFileDialog) {
         {"row below the pane", {0, h}, false},
         {"left of the pane, on the surround", {-3, 10}, false},
         {"above the pane", {10, -1}, false},
-        {"far below, between the controls", {w / 2, h + 200}, false},
+        {"the window's far corner", corner, false},
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(press.name);
