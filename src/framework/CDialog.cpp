@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -509,6 +511,13 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
         }
     }
     QDialog::mousePressEvent(event);
+}
+
+void CDialog::paintEvent(QPaintEvent* event) {
+    if (const auto* entry = messages_.Find(MessageMap::Event::Paint, 0)) {
+        QPainter painter(this);
+        entry->paint(painter, event->rect());
+    }
 }
 
 void CDialog::dragEnterEvent(QDragEnterEvent* event) {

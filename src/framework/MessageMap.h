@@ -56,7 +56,8 @@ public:
     // Left button pressed on the dialog outside any control that takes clicks (dialog
     // client coordinates).
     void LButtonDown(MouseAction handler);
-    // Paint inside frame control id.
+    // Paint inside frame control id (the frame's own coordinates), or, for id 0, paint of
+    // the dialog itself beneath its controls (dialog client coordinates).
     void Paint(int id, PaintAction handler);
     // A window menu command.
     void SysCommand(SysCommandAction handler);

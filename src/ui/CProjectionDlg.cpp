@@ -6,6 +6,7 @@
 #include "DataExchange.h"
 #include "DisplayedValues.h"
 #include "KeyState.h"
+#include "LoadPicture.h"
 #include "SettingsSection.h"
 #include "StaticControls.h"
 #include "StringTable.h"
@@ -26,8 +27,8 @@ CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent)
 void CProjectionDlg::MapMessages() {
     MessageMap& map = Messages();
     map.SysCommand([this](unsigned id, long lParam) { OnSysCommand(id, lParam); });
-    map.Paint(IDC_PREVIEW,
-              [this](QPainter& painter, const QRect& exposed) { OnPaint(painter, exposed); });
+    map.Paint(0, [this](QPainter& painter, const QRect& exposed) { OnPaint(painter, exposed); });
+    map.Paint(IDC_PREVIEW, [this](QPainter& painter, const QRect&) { ShowPreview(painter); });
     map.HScroll([this](int code, int position, QWidget* bar) { OnHScroll(code, position, bar); });
     map.Destroy([this] { OnDestroy(); });
     for (int id : {IDC_SCREEN_WIDTH, IDC_SCREEN_HEIGHT, IDC_SLIDE_WIDTH, IDC_SLIDE_HEIGHT}) {
@@ -42,8 +43,8 @@ void CProjectionDlg::MapMessages() {
     map.Spin(IDC_FOCAL_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinFocalLength(n, r); });
     map.Spin(IDC_DISTANCE_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinDistance(n, r); });
     map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinImageWidth(n, r); });
-    // The picture helper adds the drop and the click into the pane here (DropFiles,
-    // LButtonDown), in this place of the order.
+    map.DropFiles([this](const QStringList& paths) { OnDropFiles(paths); });
+    map.LButtonDown([this](unsigned flags, QPoint point) { OnLButtonDown(flags, point); });
     map.Command(IDC_SCREEN_SIZES, [this] { OnScreenSizes(); });
     map.Command(IDC_SLIDE_MOUNTS, [this] { OnSlideMounts(); });
     map.Command(IDC_OPTIONS, [this] { OnOptions(); });
@@ -103,8 +104,10 @@ bool CProjectionDlg::OnInitDialog() {
         spin->SetRange(0, 100);
         spin->SetBase(10);
     }
-    // The picture helper loads the last picture here: LoadPicture(copy of lastImagePath_).
+    const std::string lastImage = lastImagePath_;
+    LoadPicture(picture_, lastImagePath_, lastImage);
     UpdateDisplay();
+    DrawPreviewImage(true); // what the first paint shows
     return true;
 }
 
@@ -205,22 +208,10 @@ void CProjectionDlg::OnOK() {
     CommitEdits(GetFocus());
 }
 
-void CProjectionDlg::RedrawPreview(bool) {
-    // The preview's drawing belongs to the picture helper's PreviewImage; until it is
-    // wired in, the pane only repaints its frame.
-    if (previewPane) {
-        previewPane->update();
-    }
-}
-
-void CProjectionDlg::OnPaint(QPainter&, const QRect&) {
-    // The pane shows the preview drawn by RedrawPreview (wired in with the preview).
-}
-
 void CProjectionDlg::OnDestroy() {
     CWinApp* app = AfxGetApp();
     if (app && app->GetProfileStore()) {
         SaveSettings(*app->GetProfileStore(), state_, lastImagePath_);
     }
-    // The picture helper frees the picture block here.
+    picture_.Release();
 }

@@ -2,6 +2,8 @@
 
 #include "CDialog.h"
 #include "EditedValues.h"
+#include "PictureBuffer.h"
+#include "PreviewImage.h"
 #include "ProjectionState.h"
 
 #include <QIcon>
@@ -27,6 +29,9 @@ public:
 
     const ProjectionState& State() const { return state_; }
     const std::string& LastImagePath() const { return lastImagePath_; }
+    const PictureBuffer& Picture() const { return picture_; }
+    // The preview as last drawn, the pane grown by its margin on every side.
+    const PreviewImage& Preview() const { return preview_; }
 
 protected:
     bool OnInitDialog() override;
@@ -44,6 +49,8 @@ protected:
     void CommitEdits(QWidget* control);
 
     void OnSysCommand(unsigned id, long lParam);
+    // The dialog's paint shows the preview as last drawn; exposed is in dialog client
+    // coordinates.
     void OnPaint(QPainter& painter, const QRect& exposed);
     void OnHScroll(int code, int position, QWidget* bar);
     void OnDestroy();
@@ -57,6 +64,8 @@ protected:
     void OnSpinFocalLength(NMUPDOWN& notify, long& result);
     void OnSpinDistance(NMUPDOWN& notify, long& result);
     void OnSpinImageWidth(NMUPDOWN& notify, long& result);
+    void OnDropFiles(const QStringList& paths);
+    void OnLButtonDown(unsigned flags, QPoint point);
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
@@ -77,6 +86,12 @@ private:
     // A spin step with the focus change inside it: the shift for the quantity, the focus to
     // its field (which may commit another field), then the rest of the step.
     void SpinStep(Quantity quantity, int fieldId, int delta);
+    // Draws the preview into its image, whole; true when it drew (see RedrawPreview).
+    bool DrawPreviewImage(bool force);
+    // The pane's own paint: it shows the preview as drawn, its frame included.
+    void ShowPreview(QPainter& painter);
+    // Where the preview's frame lies, in dialog client coordinates.
+    QRect PreviewFrame() const;
 
     ProjectionState state_;
     EditedValues edited_;
@@ -89,5 +104,7 @@ private:
     StaticFrame* previewPane = nullptr;
     QIcon appIcon;
     std::string lastImagePath_;
+    PictureBuffer picture_;
+    PreviewImage preview_;
     NMUPDOWN wheelSpinNotify_{};
 };
