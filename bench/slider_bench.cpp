@@ -37,6 +37,8 @@ void FocalLineSteps(benchmark::State& run, const std::string* picture) {
         CProjectionDlg dialog;
         dialog.Create();
         QApplication::processEvents();
+        if (dialog.LastImagePath() != *picture)
+            run.SkipWithError("the picture was not read");
         auto* slider = dialog.GetDlgItemAs<Trackbar>(IDC_FOCAL_SLIDER);
         int code = TB_LINEDOWN;
         double focalLength = dialog.State().focalLength; // millimetres

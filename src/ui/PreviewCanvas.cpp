@@ -32,10 +32,6 @@ std::vector<std::int32_t> SourceIndices(std::int64_t first, std::int64_t last,
 
 } // namespace
 
-QRgb* PreviewCanvas::Line(std::int64_t y) const {
-    return reinterpret_cast<QRgb*>(bits_ + (y - frame_.top) * stride_);
-}
-
 void PreviewCanvas::FillInside(const PreviewRect& r, QRgb colour, const PreviewRect& clip) const {
     const PreviewRect visible = r.Intersected(clip).Intersected(frame_);
     if (visible.IsEmpty())
@@ -70,10 +66,13 @@ void PreviewCanvas::Outline(const PreviewRect& r, QRgb colour, const PreviewRect
 }
 
 void PreviewCanvas::FillRuns(std::span<const PixelRun> runs, std::int64_t dx, std::int64_t dy,
-                             QRgb colour, const PreviewRect& clip) const {
+                             QRgb colour, const PreviewRect& clip, const PreviewRect& hole) const {
     const PreviewRect bounds = clip.Intersected(frame_);
     for (const PixelRun& run : runs) {
         const std::int64_t y = run.y + dy;
+        if (y >= hole.top && y < hole.bottom && run.left + dx >= hole.left &&
+            run.right + dx <= hole.right)
+            continue;
         const std::int64_t left = std::max(run.left + dx, bounds.left);
         const std::int64_t right = std::min(run.right + dx, bounds.right);
         if (y < bounds.top || y >= bounds.bottom || left >= right)

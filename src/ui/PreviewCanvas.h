@@ -31,9 +31,10 @@ public:
     void Outline(const PreviewRect& r, QRgb colour, const PreviewRect& clip,
                  const PreviewRect& hole = {}) const;
 
-    // Fills the runs, each moved by (dx, dy), where they lie in clip.
+    // Fills the runs, each moved by (dx, dy), where they lie in clip, except those wholly in
+    // hole.
     void FillRuns(std::span<const PixelRun> runs, std::int64_t dx, std::int64_t dy, QRgb colour,
-                  const PreviewRect& clip) const;
+                  const PreviewRect& clip, const PreviewRect& hole = {}) const;
 
     // Stretches the whole bitmap into dest, each pixel taking the source pixel nearest to its
     // centre; only dest's pixels inside the frame are visited.
@@ -42,7 +43,9 @@ public:
 private:
     void FillInside(const PreviewRect& r, QRgb colour, const PreviewRect& clip) const;
     // The first pixel of the frame row at pane row y.
-    QRgb* Line(std::int64_t y) const;
+    QRgb* Line(std::int64_t y) const {
+        return reinterpret_cast<QRgb*>(bits_ + (y - frame_.top) * stride_);
+    }
 
     uchar* bits_;
     qsizetype stride_; // bytes per frame row

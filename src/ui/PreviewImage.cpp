@@ -91,7 +91,12 @@ bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
 
     if (placeholder) {
         canvas.Fill(imageRect, kGrey, g.frame, kept);
-        canvas.FillRuns(prompt_->Ink(), g.cx, g.cy, kBlack, g.frame);
+        // The prompt stays where it was; only its ink on pixels painted over is drawn again.
+        const PreviewRect& ink = prompt_->Bounds();
+        const PreviewRect inked{g.cx + ink.left, g.cy + ink.top, g.cx + ink.right,
+                                g.cy + ink.bottom};
+        if (inked.Intersected(kept) != inked)
+            canvas.FillRuns(prompt_->Ink(), g.cx, g.cy, kBlack, clip ? g.frame : changed, kept);
         if (!clip)
             lastPlaceholder_ = g;
     } else if (const auto layout = ReadBitmapLayout(picture.FileImage())) {

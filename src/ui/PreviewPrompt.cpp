@@ -66,6 +66,7 @@ PreviewPrompt::PreviewPrompt() : font_(QGuiApplication::font()) {
             while (x < paper.width() && line[x] == kInk)
                 ++x;
             ink_.push_back({y - cy, left - cx, x - cx});
+            bounds_ = bounds_.United({left - cx, y - cy, x - cx, y - cy + 1});
         }
     }
 }

@@ -18,8 +18,11 @@ public:
     // The application font the lines were laid out in.
     const QFont& Font() const { return font_; }
     std::span<const PixelRun> Ink() const { return ink_; }
+    // The smallest rectangle holding every inked pixel, relative to the centre pixel.
+    const PreviewRect& Bounds() const { return bounds_; }
 
 private:
     QFont font_;
     std::vector<PixelRun> ink_;
+    PreviewRect bounds_;
 };

@@ -1,3 +1,6 @@
+#include "BitmapLayout.h"
+#include "BmpWriter.h"
+#include "HeldPicture.h"
 #include "PreviewImage.h"
 
 #include <QFontMetrics>
@@ -98,16 +101,22 @@ TEST(PreviewPrompt, InksExactlyThePixelsTheFontDrawsCutOffAtTheFrame) {
     const struct {
         std::string name;
         QSize pane;
+        std::optional<QRect> clip; // a repaint of this part of the pane, after a picture
     } cases[] = {
-        {"text inside the image", kPane},
-        {"text wider than the frame", QSize(101, 61)},
+        {"text inside the image", kPane, std::nullopt},
+        {"text wider than the frame", QSize(101, 61), std::nullopt},
+        {"repaint of a corner after a picture", kPane, QRect(0, 0, 30, 20)},
     };
     const PreviewInputs in{3.0, 2.0, 34.8, 23.4, 2.706667};
+    PictureBuffer green = HeldPicture(MakeBmp({.pixels = {0x00ff00}}));
+    green.pictureLoaded = ParseBitmapHeader(green);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PreviewCache cache;
         PreviewImage preview(qRgb(1, 2, 3), cache);
-        preview.DrawPreview(c.pane, in, PictureBuffer{}, std::nullopt, true);
+        if (c.clip)
+            preview.DrawPreview(c.pane, in, green, std::nullopt, true);
+        preview.DrawPreview(c.pane, in, PictureBuffer{}, c.clip, true);
         const QImage expected = PromptAsDrawn(c.pane);
         const PreviewRect s =
             ComputePreviewGeometry({0, 0, c.pane.width(), c.pane.height()}, in).screen;
