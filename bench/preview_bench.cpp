@@ -43,6 +43,11 @@ constexpr Content kContents[] = {
 
 constexpr QSize kPanes[] = {{361, 241}, {1921, 1281}};
 
+QMargins Margins() {
+    constexpr int m = PreviewImage::kMargin;
+    return {m, m, m, m};
+}
+
 std::string PaneName(QSize pane) {
     return std::to_string(pane.width()) + "x" + std::to_string(pane.height());
 }
@@ -65,8 +70,10 @@ void ForcedDrawing(benchmark::State& run, QSize pane, Content content) {
     PreviewCache cache;
     PreviewImage preview(qRgb(240, 240, 240), cache);
     const PreviewInputs in{3.0, 2.0, 34.8, 23.4, content.imageWidth};
+    // A repaint of the whole frame: every drawing is a whole one, never only what changed.
+    const QRect frame(PreviewImage::Origin(), pane.grownBy(Margins()));
     for (auto _ : run) {
-        preview.DrawPreview(pane, in, picture, std::nullopt, true);
+        preview.DrawPreview(pane, in, picture, frame, true);
         benchmark::DoNotOptimize(preview.Image().constBits());
         benchmark::ClobberMemory();
     }
