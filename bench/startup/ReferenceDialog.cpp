@@ -126,11 +126,17 @@ int main(int argc, char** argv) {
     const int cx = (letters / 26 + 1) / 2;
     const int cy = metrics.height();
     dialog.setFixedSize(336 * cx / 4, 266 * cy / 8);
+    QWidget* firstEdit = nullptr;
     for (const Control& control : kControls) {
         QWidget* widget = Make(control, &dialog);
         widget->setGeometry(control.x * cx / 4, control.y * cy / 8, control.w * cx / 4,
                             control.h * cy / 8);
+        if (control.kind == Kind::Edit && !firstEdit)
+            firstEdit = widget;
     }
-    dialog.show();
+    // The calculator opens with the focus on its first field, so keys go through the input
+    // method from the first one on; here too.
+    firstEdit->setFocus();
+    // Shown by exec, so modal like the calculator.
     return dialog.exec() == QDialog::Rejected ? 0 : 1;
 }

@@ -208,11 +208,25 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void PrintFigure(const char* what, double subject, double limit, double goal, const char* unit,
-                 double scale) {
-    const double ratio = subject / limit;
-    std::printf("ratio %6.2f x (goal <= %.1f x) %-7s %s: %.1f %s vs %.1f %s\n", ratio, goal,
-                ratio <= goal ? "met" : "MISSED", what, subject / scale, unit, limit / scale, unit);
+// The ratio of each round's value to the reference's in the same round: a load that comes
+// and goes falls on both.
+std::vector<double> Paired(const std::vector<double>& values,
+                           const std::vector<double>& reference) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ratios.push_back(values[i] / reference[i]);
+    return ratios;
+}
+
+void PrintFigure(const std::string& what, double ratio, double goal, const std::string& detail) {
+    std::printf("ratio %6.2f x (goal <= %.1f x) %-7s %s: %s\n", ratio, goal,
+                ratio <= goal ? "met" : "MISSED", what.c_str(), detail.c_str());
+}
+
+template <class... Values> std::string Format(const char* format, Values... values) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
 }
 
 } // namespace
@@ -270,14 +284,19 @@ int main(int argc, char** argv) {
     const Case& reference = cases[0];
     for (std::size_t i = 1; i < cases.size(); ++i) {
         const Case& run = cases[i];
-        PrintFigure(("start-up round trip, " + run.name).c_str(), Median(run.seconds),
-                    Median(reference.seconds), 1.3, "ms", 1e-3);
+        PrintFigure("start-up round trip, " + run.name,
+                    Median(Paired(run.seconds, reference.seconds)), 1.3,
+                    Format("%.1f ms vs %.1f ms", Median(run.seconds) * 1e3,
+                           Median(reference.seconds) * 1e3) +
+                        Format(" (processor %.2f x)",
+                               Median(Paired(run.cpuSeconds, reference.cpuSeconds))));
     }
     for (std::size_t i = 1; i < cases.size(); ++i) {
         const Case& run = cases[i];
         // The goal is the reference's peak plus the case's picture plus 8 MiB.
-        PrintFigure(("peak memory, " + run.name).c_str(), Median(run.peakBytes),
-                    Median(reference.peakBytes) + run.extraBytes + 8 * kMiB, 1.0, "MiB", kMiB);
+        const double limit = Median(reference.peakBytes) + run.extraBytes + 8 * kMiB;
+        PrintFigure("peak memory, " + run.name, Median(run.peakBytes) / limit, 1.0,
+                    Format("%.1f MiB vs %.1f MiB", Median(run.peakBytes) / kMiB, limit / kMiB));
     }
     fs::remove_all(work);
     return 0;
