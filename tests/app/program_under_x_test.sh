@@ -1,61 +1,13 @@
 #!/usr/bin/env bash
 # Runs the Vistamat executable under its own Xvfb with an empty settings folder: types a
-# distance and closes with Escape; starts again and closes; starts a renamed copy. (A Shift
-# held through XTEST does not show in the pointer's modifier state under Xvfb, so the Shift
-# start is left to the widget tests, which replace the key state.) After each run the settings file must hold what the run showed.
-set -euo pipefail
-program=$1
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# distance and closes with Escape; starts again and closes; starts a renamed copy. After
+# each run the settings file must hold what the run showed.
+source "$(dirname "$0")/x_session.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Starts the program, waits for its window, runs the given xdotool key actions, then
-# Escape, and waits for the process to end.
-run() {
-  local exe=$1; shift
-  "$exe" >"$work/run.log" 2>&1 &
-  local pid=$!
-  local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^AV Holvaro - Vistamat$' | tail -1) ||
-    fail "no window from $exe"
-  sleep 0.5
-  xdotool windowfocus --sync "$window"
-  for action in "$@"; do
-    eval "xdotool $action"
-  done
-  xdotool key Escape
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$exe still runs after Escape"
-  wait "$pid" || fail "$exe ended with status $?"
-}
-
-value() { # file key
-  grep -E "^$2=" "$1" | head -1 | cut -d= -f2
-}
-
-settings="$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
-
-# First run: ten Tabs lead from the screen width to the distance field.
-run "$program" "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab" "type 12,5" "key Tab"
-[ -f "$settings" ] || fail "no settings file after the first run"
+# First run: the typed distance is saved with every other key.
+run "$program" "$to_distance" "type 12,5" "key Tab"
+check_complete "$settings"
 [ "$(value "$settings" Distance)" = 1250 ] || fail "distance not saved: $(cat "$settings")"
-[ "$(grep -c '=' "$settings")" = 32 ] || fail "not every key saved"
 
 # Second run: the stored distance is shown and saved back unchanged.
 run "$program"
