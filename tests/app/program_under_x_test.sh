@@ -2,6 +2,7 @@
 # Runs the Vistamat executable under its own Xvfb with an empty settings folder: types a
 # distance and closes with Escape; starts again and closes; starts a renamed copy. After
 # each run the settings file must hold what the run showed.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 # First run: the typed distance is saved with every other key.

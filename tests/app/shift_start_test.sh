@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Vistamat started with Shift held shows the built-in defaults instead of the stored
 # settings, and at close writes them, with the changes made since, over the stored ones.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 # Stored settings in which every value differs from its default.

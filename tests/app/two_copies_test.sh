@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Two copies of Vistamat run at once and are closed in either order: the settings file is
 # then whole and holds exactly what the copy closed last showed, none of the other's.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 # Copy A changes the distance and the screen width, copy B only the distance; both start
