@@ -5,19 +5,19 @@
 source "$(dirname "$0")/x_session.sh"
 
 # Copy A changes the distance and the screen width, copy B only the distance; both start
-# from the defaults. Closes them in the given order.
-run_both() { # first-to-close
+# from the defaults. Closes them in the given order, or both at once.
+run_both() { # A, B or both
   rm -rf "$XDG_CONFIG_HOME"
   start "$program"; local a_window=$started_window a_pid=$started_pid
   start "$program"; local b_window=$started_window b_pid=$started_pid
   [ "$a_window" != "$b_window" ] || fail "both copies answer with one window"
   act "$a_window" "key ctrl+a" "type 250" "$to_distance" "type 3,5" "key Tab"
   act "$b_window" "$to_distance" "type 8,25" "key Tab"
-  if [ "$1" = A ]; then
-    close "$a_window" "$a_pid"; close "$b_window" "$b_pid"
-  else
-    close "$b_window" "$b_pid"; close "$a_window" "$a_pid"
-  fi
+  case $1 in
+  A) close "$a_window" "$a_pid"; close "$b_window" "$b_pid" ;;
+  B) close "$b_window" "$b_pid"; close "$a_window" "$a_pid" ;;
+  both) act "$a_window" "key Escape"; act "$b_window" "key Escape"; ended "$a_pid"; ended "$b_pid" ;;
+  esac
   check_complete "$settings"
 }
 
@@ -28,4 +28,10 @@ run_both A
 run_both B
 [ "$(value "$settings" Distance)" = 350 ] || fail "B then A: not A's distance: $(cat "$settings")"
 [ "$(value "$settings" Screen%20Width)" = 250 ] || fail "B then A: not A's screen width"
+# Saved at the same moment: one copy's values whole, never a mixture.
+run_both both
+case "$(value "$settings" Distance) $(value "$settings" Screen%20Width)" in
+"350 250" | "825 300") ;;
+*) fail "both at once: a mixture: $(cat "$settings")" ;;
+esac
 echo "two copies: every check passed"

@@ -46,12 +46,17 @@ act() {
   done
 }
 
-# close WINDOW PID: Escape in the window, then the process must end normally.
+# ended PID: the program ends normally, soon.
+ended() {
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$1" 2>/dev/null && fail "program $1 still runs after Escape"
+  wait "$1" || fail "program $1 ended with status $?"
+}
+
+# close WINDOW PID: Escape in the window, then the program ends.
 close() {
   act "$1" "key Escape"
-  for _ in $(seq 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$2" 2>/dev/null && fail "program $2 still runs after Escape"
-  wait "$2" || fail "program $2 ended with status $?"
+  ended "$2"
 }
 
 # run EXE ACTION...: one whole run, from start to Escape.
