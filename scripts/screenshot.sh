@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds Vistamat (or takes the executable given), starts it under a virtual X server with a
+# generated landscape as the last picture, and saves a picture of the calculator window as
+# docs/screenshot.png.
+set -euo pipefail
+program=${1:+$(realpath "$1")}
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+if [ -z "$program" ]; then
+  cmake --preset release
+  cmake --build --preset release --target Vistamat
+  program=$PWD/build/release/src/app/Vistamat
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A slide of hills by a lake under an evening sky, 480 x 320 pixels, 24 bits.
+picture=$work/landschap.bmp
+convert -size 480x320 gradient:'#4f86d4'-'#f7d6a4' \
+  -fill '#fff2c2' -draw 'circle 360,112 360,82' \
+  -fill '#7a9a62' -draw 'polygon 0,232 70,190 150,214 240,168 330,204 410,178 480,198 480,320 0,320' \
+  -fill '#416d3c' -draw 'polygon 0,262 90,236 190,256 290,228 390,252 480,240 480,320 0,320' \
+  -fill '#2c5a88' -draw 'rectangle 0,286 480,320' \
+  -fill '#f3e3b0' -draw 'rectangle 344,292 376,294' -draw 'rectangle 350,300 370,302' \
+  -draw 'rectangle 355,308 365,310' \
+  -type TrueColor BMP3:"$picture"
+
+export XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME/AV Holvaro" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+quoted=$(printf '%s' "$picture" | sed 's/[\\"]/\\&/g')
+printf '[Settings]\nLast%%20Image%%20File="%s"\n' "$quoted" >"$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pid" \
+  --name '^AV Holvaro - Vistamat$' | tail -1)
+sleep 1 # the first paint
+import -window "$window" "$work/window.png"
+convert "$work/window.png" -strip -colors 256 PNG8:docs/screenshot.png
+xdotool windowfocus --sync "$window" key Escape
+wait "$program_pid"
+program_pid=
+echo "screenshot: docs/screenshot.png ($(stat -c %s docs/screenshot.png) bytes)"
