@@ -6,9 +6,7 @@
 // vistamat_startup_bench <Vistamat> <reference dialog> [rounds]
 #include "LargeBitmap.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
@@ -87,11 +85,13 @@ public:
         fs::remove_all(home);
         const fs::path config = home / "config";
         const fs::path runtime = home / "runtime";
-        fs::create_directories(config / "AV Holvaro");
+        fs::create_directories(config);
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
-        if (!run.settings.empty())
+        if (!run.settings.empty()) {
+            fs::create_directories(config / "AV Holvaro");
             std::ofstream(config / "AV Holvaro" / "Vistamat.conf") << run.settings;
+        }
         Drain();
 
         const Clock::time_point start = Clock::now();
