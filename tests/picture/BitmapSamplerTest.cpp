@@ -14,7 +14,7 @@ constexpr std::uint32_t kWhite = 0xffffffffu, kBlack = 0xff000000u;
 
 struct SampleCase {
     std::string name;
-    BmpSpec spec;
+    BmpSpec bmp;
     std::vector<std::uint32_t> expected; // top row first
 };
 
@@ -105,11 +105,11 @@ TEST(BitmapSampler, ReadsEveryDepthUprightFromTheFileImage) {
     };
     for (const SampleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::uint8_t> image = MakeBmp(c.spec);
+        const std::vector<std::uint8_t> image = MakeBmp(c.bmp);
         const auto layout = ReadBitmapLayout(image);
         ASSERT_TRUE(layout.has_value());
         const BitmapSampler sampler(image, *layout);
-        ASSERT_EQ(sampler.Width(), c.spec.width);
+        ASSERT_EQ(sampler.Width(), c.bmp.width);
         ASSERT_EQ(static_cast<std::size_t>(sampler.Width()) * sampler.Height(), c.expected.size());
 
         std::vector<std::int32_t> columns(static_cast<std::size_t>(sampler.Width()));

@@ -44,8 +44,8 @@ protected:
     int Load(const std::string& path) { return LoadPicture(picture, lastImagePath, path, files); }
 
     // Loads a picture to start from and checks that it took.
-    void LoadFirst(const BmpSpec& spec) {
-        firstPath = Write("first.bmp", MakeBmp(spec));
+    void LoadFirst(const BmpSpec& bmp) {
+        firstPath = Write("first.bmp", MakeBmp(bmp));
         ASSERT_EQ(Load(firstPath), 1);
     }
 

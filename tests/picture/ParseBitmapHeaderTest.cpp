@@ -10,7 +10,7 @@ namespace {
 
 struct AcceptedCase {
     std::string name;
-    BmpSpec spec;
+    BmpSpec bmp;
     std::int32_t bitsOffset;
 };
 
@@ -42,11 +42,11 @@ TEST(ParseBitmapHeader, ComputesTheBitsOffsetWhateverTheFileHeaderSays) {
     };
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PictureBuffer picture = HeldPicture(MakeBmp(c.spec));
+        PictureBuffer picture = HeldPicture(MakeBmp(c.bmp));
         EXPECT_EQ(ParseBitmapHeader(picture), 1);
         EXPECT_EQ(picture.bitsOffset, c.bitsOffset);
-        EXPECT_EQ(picture.bitmapWidth, c.spec.width);
-        EXPECT_EQ(picture.bitmapHeight, c.spec.height);
+        EXPECT_EQ(picture.bitmapWidth, c.bmp.width);
+        EXPECT_EQ(picture.bitmapHeight, c.bmp.height);
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(PreviewImageTest, DrawsEveryPixelOfTheFrame) {
 
 struct StretchCase {
     std::string name;
-    BmpSpec spec; // 2 x 2 pixels
+    BmpSpec bmp; // 2 x 2 pixels
     QRgb topLeft, topRight, bottomLeft, bottomRight;
 };
 
@@ -163,7 +163,7 @@ TEST_F(PreviewImageTest, StretchesThePictureUprightIntoTheImage) {
     const Layout layout{{0, 0, 362, 242}, {19, 12, 343, 230}, false, true};
     for (const StretchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PictureBuffer picture = HeldPicture(MakeBmp(c.spec));
+        PictureBuffer picture = HeldPicture(MakeBmp(c.bmp));
         ASSERT_EQ(picture.pictureLoaded = ParseBitmapHeader(picture), 1);
         Draw({3.0, 2.0, 34.8, 23.4, 2.706667}, picture, true);
         // 324 x 218 pixels from 2 x 2: columns 19..180 and rows 12..120 show the left and top.

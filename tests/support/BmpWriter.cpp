@@ -16,10 +16,10 @@ void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
     Put16(out, at + 2, v >> 16);
 }
 
-std::size_t TableLength(const BmpSpec& spec) {
-    if (spec.headerSize != 12 && spec.coloursUsed != 0)
-        return spec.coloursUsed;
-    return spec.bitCount <= 8 ? std::size_t{1} << spec.bitCount : 0;
+std::size_t TableLength(const BmpSpec& bmp) {
+    if (bmp.headerSize != 12 && bmp.coloursUsed != 0)
+        return bmp.coloursUsed;
+    return bmp.bitCount <= 8 ? std::size_t{1} << bmp.bitCount : 0;
 }
 
 void PutPixel(std::vector<std::uint8_t>& out, std::size_t row, std::int32_t x, int bitCount,
@@ -50,51 +50,51 @@ void PutPixel(std::vector<std::uint8_t>& out, std::size_t row, std::int32_t x, i
 
 } // namespace
 
-std::size_t BmpHeadersSize(const BmpSpec& spec) {
-    return 14 + spec.headerSize;
+std::size_t BmpHeadersSize(const BmpSpec& bmp) {
+    return 14 + bmp.headerSize;
 }
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
-    const bool core = spec.headerSize == 12;
+std::vector<std::uint8_t> MakeBmp(const BmpSpec& bmp) {
+    const bool core = bmp.headerSize == 12;
     const std::size_t entrySize = core ? 3 : 4;
-    const std::size_t tableOffset = BmpHeadersSize(spec);
-    const std::size_t bitsOffset = tableOffset + entrySize * TableLength(spec);
-    const std::int32_t rows = spec.height < 0 ? -spec.height : spec.height;
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bitCount + 31) / 32 * 4;
+    const std::size_t tableOffset = BmpHeadersSize(bmp);
+    const std::size_t bitsOffset = tableOffset + entrySize * TableLength(bmp);
+    const std::int32_t rows = bmp.height < 0 ? -bmp.height : bmp.height;
+    const std::size_t stride = (static_cast<std::size_t>(bmp.width) * bmp.bitCount + 31) / 32 * 4;
     std::vector<std::uint8_t> out(bitsOffset + stride * rows, 0);
 
     out[0] = 'B';
     out[1] = 'M';
     Put32(out, 2, static_cast<std::uint32_t>(out.size()));
-    Put32(out, 10, spec.bitsOffsetField.value_or(static_cast<std::uint32_t>(bitsOffset)));
-    Put32(out, 14, spec.headerSize);
+    Put32(out, 10, bmp.bitsOffsetField.value_or(static_cast<std::uint32_t>(bitsOffset)));
+    Put32(out, 14, bmp.headerSize);
     if (core) {
-        Put16(out, 18, static_cast<std::uint32_t>(spec.width));
-        Put16(out, 20, static_cast<std::uint32_t>(spec.height));
+        Put16(out, 18, static_cast<std::uint32_t>(bmp.width));
+        Put16(out, 20, static_cast<std::uint32_t>(bmp.height));
         Put16(out, 22, 1);
-        Put16(out, 24, spec.bitCount);
+        Put16(out, 24, bmp.bitCount);
     } else {
-        Put32(out, 18, static_cast<std::uint32_t>(spec.width));
-        Put32(out, 22, static_cast<std::uint32_t>(spec.height));
+        Put32(out, 18, static_cast<std::uint32_t>(bmp.width));
+        Put32(out, 22, static_cast<std::uint32_t>(bmp.height));
         Put16(out, 26, 1);
-        Put16(out, 28, spec.bitCount);
-        Put32(out, 30, spec.compression);
+        Put16(out, 28, bmp.bitCount);
+        Put32(out, 30, bmp.compression);
         Put32(out, 34, static_cast<std::uint32_t>(stride * rows));
-        Put32(out, 46, spec.coloursUsed);
+        Put32(out, 46, bmp.coloursUsed);
     }
-    for (std::size_t i = 0; i < spec.palette.size() && i < TableLength(spec); ++i) {
+    for (std::size_t i = 0; i < bmp.palette.size() && i < TableLength(bmp); ++i) {
         const std::size_t at = tableOffset + i * entrySize;
-        out[at] = static_cast<std::uint8_t>(spec.palette[i]);
-        out[at + 1] = static_cast<std::uint8_t>(spec.palette[i] >> 8);
-        out[at + 2] = static_cast<std::uint8_t>(spec.palette[i] >> 16);
+        out[at] = static_cast<std::uint8_t>(bmp.palette[i]);
+        out[at + 1] = static_cast<std::uint8_t>(bmp.palette[i] >> 8);
+        out[at + 2] = static_cast<std::uint8_t>(bmp.palette[i] >> 16);
     }
     for (std::int32_t y = 0; y < rows; ++y) {
-        const std::int32_t stored = spec.height < 0 ? y : rows - 1 - y;
+        const std::int32_t stored = bmp.height < 0 ? y : rows - 1 - y;
         const std::size_t row = bitsOffset + stride * static_cast<std::size_t>(stored);
-        for (std::int32_t x = 0; x < spec.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * spec.width + x;
-            if (i < spec.pixels.size())
-                PutPixel(out, row, x, spec.bitCount, spec.pixels[i]);
+        for (std::int32_t x = 0; x < bmp.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * bmp.width + x;
+            if (i < bmp.pixels.size())
+                PutPixel(out, row, x, bmp.bitCount, bmp.pixels[i]);
         }
     }
     return out;

@@ -24,10 +24,10 @@ struct BmpSpec {
     std::optional<std::uint32_t> bitsOffsetField{}; // the file header's own offset, if bogus
 };
 
-// The file image of spec.
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec);
+// The file image of bmp.
+std::vector<std::uint8_t> MakeBmp(const BmpSpec& bmp);
 
 // Bytes of a file image that its header fields take, ahead of the colour table.
-std::size_t BmpHeadersSize(const BmpSpec& spec);
+std::size_t BmpHeadersSize(const BmpSpec& bmp);
 
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

@@ -31,10 +31,10 @@ std::string CalculatorPictureTest::WriteBmp(const std::string& name, std::uint32
                     BmpSpec{.width = 2, .height = 2, .pixels = {colour, colour, colour, colour}});
 }
 
-std::string CalculatorPictureTest::WriteBmp(const std::string& name, const BmpSpec& spec) {
+std::string CalculatorPictureTest::WriteBmp(const std::string& name, const BmpSpec& bmp) {
     const std::string path = folder.Utf8(FromUtf8(name));
     std::filesystem::create_directories(FromUtf8(path).parent_path());
-    WriteFileBytes(FromUtf8(path), MakeBmp(spec));
+    WriteFileBytes(FromUtf8(path), MakeBmp(bmp));
     return path;
 }
 

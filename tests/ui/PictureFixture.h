@@ -19,10 +19,10 @@ protected:
     CalculatorPictureTest();
     ~CalculatorPictureTest() override;
 
-    // A one-colour BMP (colour as 0xRRGGBB) or the file of spec, under name in the folder:
+    // A one-colour BMP (colour as 0xRRGGBB) or the file of bmp, under name in the folder:
     // its path in UTF-8. Folders on the way are made.
     std::string WriteBmp(const std::string& name, std::uint32_t colour);
-    std::string WriteBmp(const std::string& name, const BmpSpec& spec);
+    std::string WriteBmp(const std::string& name, const BmpSpec& bmp);
 
     // Where the preview puts things for the state the window holds now (pane coordinates).
     PreviewGeometry Geometry() const;
