@@ -94,9 +94,9 @@ TEST_F(ControlsTest, APressInTheChannelPagesTowardThePointer) {
     const QPoint left(2, thumb.center().y());
     QTest::mousePress(bar, Qt::LeftButton, {}, left);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, left);
-    EXPECT_EQ(dialog.log,
-              (std::vector<std::string>{"kill 10", Scroll(TB_PAGEDOWN, 105), Scroll(TB_ENDSCROLL, 105),
-                                        Scroll(TB_PAGEUP, 100), Scroll(TB_ENDSCROLL, 100)}));
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{
+                              "kill 10", Scroll(TB_PAGEDOWN, 105), Scroll(TB_ENDSCROLL, 105),
+                              Scroll(TB_PAGEUP, 100), Scroll(TB_ENDSCROLL, 100)}));
     EXPECT_EQ(dialog.GetFocus(), bar);
 }
 

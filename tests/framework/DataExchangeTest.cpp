@@ -113,7 +113,8 @@ TEST_F(DataExchangeTest, ARadioButtonPressesItselfInAndStaysInWhenClickedAgain) 
     EXPECT_EQ(dialog.GetFocus(), third);
     dialog.UpdateData(true);
     EXPECT_EQ(dialog.radio, 2);
-    EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill 10", "click 21", "click 22", "click 22"}));
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"kill 10", "click 21", "click 22", "click 22"}));
 }
 
 TEST_F(DataExchangeTest, TheRealMessageBoxIsModalOwnedAndCaptioned) {
