@@ -42,6 +42,15 @@ void ClickOn(CDialog& dialog, int id) {
     QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
 }
 
+const std::vector<std::function<void(CDialog&)>>& CancelWays() {
+    static const std::vector<std::function<void(CDialog&)>> ways = {
+        [](CDialog& d) { ClickOn(d, IDCANCEL); },
+        [](CDialog& d) { QTest::keyClick(d.GetFocus(), Qt::Key_Escape); },
+        [](CDialog& d) { d.close(); },
+    };
+    return ways;
+}
+
 void OwnerWindowTest::SetUp() {
     UseTestApp();
     owner = std::make_unique<QWidget>();

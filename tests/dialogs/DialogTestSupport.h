@@ -40,6 +40,9 @@ void TypeInto(CDialog& dialog, int id, const char* text);
 // Clicks control id with the mouse.
 void ClickOn(CDialog& dialog, int id);
 
+// The three ways a user cancels a dialog: "Annuleren", the Escape key, the close box.
+const std::vector<std::function<void(CDialog&)>>& CancelWays();
+
 // A window that opens dialogs, with one button that counts its clicks.
 class OwnerWindowTest : public ::testing::Test {
 protected:

@@ -235,12 +235,8 @@ using EditOptionsTest = OwnerWindowTest;
 
 TEST_F(EditOptionsTest, CancelAfterEditingHandsBackNothingAndSaysNothing) {
     MessageBoxRecorder boxes;
-    const std::function<void(CDialog&)> ways[] = {
-        [](CDialog& d) { ClickOn(d, IDCANCEL); },
-        [](CDialog& d) { QTest::keyClick(d.GetFocus(), Qt::Key_Escape); },
-        [](CDialog& d) { d.close(); },
-    };
-    for (std::size_t i = 0; i < std::size(ways); ++i) {
+    const auto& ways = CancelWays();
+    for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
         WhenModalOpens(owner.get(), [&](CDialog& dialog) {
             ClickOn(dialog, kBox93mm);

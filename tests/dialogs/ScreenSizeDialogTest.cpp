@@ -86,12 +86,8 @@ TEST(ScreenSizeDialog, TabToASizeButtonThenEnterOrSpaceChoosesIt) {
 }
 
 TEST(ScreenSizeDialog, AnnulerenEscapeAndTheCloseBoxChooseNothing) {
-    const std::function<void(CDialog&)> ways[] = {
-        [](CDialog& d) { ClickOn(d, IDCANCEL); },
-        [](CDialog& d) { QTest::keyClick(d.GetFocus(), Qt::Key_Escape); },
-        [](CDialog& d) { d.close(); },
-    };
-    for (std::size_t i = 0; i < std::size(ways); ++i) {
+    const auto& ways = CancelWays();
+    for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
         CScreenSizeDlg dialog;
         ASSERT_TRUE(OpenForTest(dialog));
