@@ -28,9 +28,10 @@ void CProjectionDlg::RedrawPreview(bool force) {
 }
 
 bool CProjectionDlg::event(QEvent* event) {
-    // Moved to another screen: at another pixel density the preview is drawn again.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        RedrawPreview(false);
+    // Shown, or moved to another screen: at another pixel density the preview is drawn again.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) &&
+        previewPane && previewPane->devicePixelRatioF() != preview_.Ratio())
+        RedrawPreview(true);
     return CDialog::event(event);
 }
 
