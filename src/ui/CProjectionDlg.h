@@ -37,6 +37,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    bool event(QEvent* event) override;
 
     // Draws the preview pane now. Unforced, it draws only when the image's pixel size or
     // its overflow of the screen changed since the last drawing.
@@ -90,8 +91,8 @@ private:
     bool DrawPreviewImage(bool force);
     // The pane's own paint: it shows the preview as drawn, its frame included.
     void ShowPreview(QPainter& painter);
-    // Where the preview's frame lies, in dialog client coordinates.
-    QRect PreviewFrame() const;
+    // Where the preview's frame lies, in dialog client coordinates (logical pixels).
+    QRectF PreviewFrame() const;
 
     ProjectionState state_;
     EditedValues edited_;

@@ -4,33 +4,46 @@
 #include "PictureFileDialog.h"
 #include "StaticControls.h"
 
+#include <QEvent>
 #include <QPainter>
 
-QRect CProjectionDlg::PreviewFrame() const {
-    constexpr int margin = PreviewImage::kMargin;
-    return {previewPane->pos() + PreviewImage::Origin(),
-            previewPane->size() + QSize(2 * margin, 2 * margin)};
+QRectF CProjectionDlg::PreviewFrame() const {
+    return {QPointF(previewPane->pos()) + preview_.Origin(),
+            preview_.Image().deviceIndependentSize()};
 }
 
 bool CProjectionDlg::DrawPreviewImage(bool force) {
-    return preview_.DrawPreview(previewPane->size(), PreviewInputs::Of(state_), picture_,
-                                std::nullopt, force);
+    // One preview pixel per device pixel; the pane keeps a centre pixel at any ratio.
+    const double ratio = previewPane->devicePixelRatioF();
+    const QSizeF device = QSizeF(previewPane->size()) * ratio;
+    const QSize pane(qRound(device.width()) / 2 * 2 + 1, qRound(device.height()) / 2 * 2 + 1);
+    // At a new ratio the frame starts blank and is drawn whole.
+    return preview_.DrawPreview(pane, PreviewInputs::Of(state_), picture_, std::nullopt,
+                                force || ratio != preview_.Ratio(), ratio);
 }
 
 void CProjectionDlg::RedrawPreview(bool force) {
     if (previewPane && DrawPreviewImage(force))
-        update(PreviewFrame());
+        update(PreviewFrame().toAlignedRect());
+}
+
+bool CProjectionDlg::event(QEvent* event) {
+    // Shown, or moved to another screen: at another pixel density the preview is drawn again.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) &&
+        previewPane && previewPane->devicePixelRatioF() != preview_.Ratio())
+        RedrawPreview(true);
+    return CDialog::event(event);
 }
 
 void CProjectionDlg::OnPaint(QPainter& painter, const QRect& exposed) {
     // The dialog beneath the pane shows the whole frame, so the part around the pane (the
     // screen's outline where it runs just outside) is seen too; the pane shows the rest.
-    if (previewPane && exposed.intersects(PreviewFrame()))
+    if (previewPane && PreviewFrame().intersects(exposed))
         painter.drawImage(PreviewFrame().topLeft(), preview_.Image());
 }
 
 void CProjectionDlg::ShowPreview(QPainter& painter) {
-    painter.drawImage(PreviewImage::Origin(), preview_.Image());
+    painter.drawImage(preview_.Origin(), preview_.Image());
 }
 
 void CProjectionDlg::OnLButtonDown(unsigned, QPoint point) {

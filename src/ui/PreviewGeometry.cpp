@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kOverflowTolerance = 0.0051; // metres
-constexpr std::int64_t kFrameMargin = 7;      // pixels
 
 PreviewRect Normalised(PreviewRect r) {
     if (r.left > r.right)
@@ -19,7 +18,8 @@ PreviewRect Normalised(PreviewRect r) {
 
 } // namespace
 
-PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInputs& in) {
+PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInputs& in,
+                                       std::int64_t margin) {
     PreviewGeometry g;
     g.W = pane.right - pane.left - 1;
     g.H = pane.bottom - pane.top - 1;
@@ -38,8 +38,7 @@ PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInp
     }
     g.sw = g.screen.right - g.screen.left - 2;
     g.sh = g.screen.bottom - g.screen.top - 2;
-    g.frame = {pane.left - kFrameMargin, pane.top - kFrameMargin, pane.right + kFrameMargin,
-               pane.bottom + kFrameMargin};
+    g.frame = {pane.left - margin, pane.top - margin, pane.right + margin, pane.bottom + margin};
 
     const double q = static_cast<double>(g.sw) * in.imageWidth / in.screenWidth;
     g.iw = SaturatingTrunc(q);

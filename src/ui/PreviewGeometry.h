@@ -45,13 +45,16 @@ struct PreviewInputs {
     }
 };
 
+// Pixels the frame reaches beyond the pane at one device pixel per logical pixel.
+constexpr std::int64_t kPreviewFrameMargin = 7;
+
 // Where the preview puts the screen and the image inside a pane, in pane pixels.
 struct PreviewGeometry {
     std::int64_t W = 0, H = 0;   // pane size less one: even for the odd-sized pane
     std::int64_t cx = 0, cy = 0; // the pane's centre pixel
     PreviewRect screen;          // S, outline included
     std::int64_t sw = 0, sh = 0; // S's interior
-    PreviewRect frame;           // F: the pane grown by 7 pixels on every side
+    PreviewRect frame;           // F: the pane grown by the frame margin on every side
     std::int32_t iw = 0, ih = 0; // image size
     std::int64_t x0 = 0, y0 = 0; // image's top-left pixel
     int overflow = 0;            // 1 when the image is larger than the screen
@@ -61,10 +64,11 @@ struct PreviewGeometry {
     PreviewRect ImageRect() const { return {x0, y0, x0 + iw, y0 + ih}; }
 };
 
-// Geometry for the pane's client rectangle. Ratios that come out zero, infinite or
-// undefined (a zero screen or slide side, NaN) reach the pixel integers through saturating
-// truncation: an infinite side lies flat, an undefined one gives 0 pixels.
-PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInputs& inputs);
+// Geometry for the pane's client rectangle, the frame reaching margin pixels beyond it. Ratios that
+// come out zero, infinite or undefined (a zero screen or slide side, NaN) reach the pixel integers
+// through saturating truncation: an infinite side lies flat, an undefined one gives 0 pixels.
+PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInputs& inputs,
+                                       std::int64_t margin = kPreviewFrameMargin);
 
 // Image size and overflow state of the last drawing; one record for the whole program.
 struct PreviewCache {

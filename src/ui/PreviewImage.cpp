@@ -36,23 +36,31 @@ bool SameSurroundings(const PreviewGeometry& a, const PreviewGeometry& b) {
 PreviewImage::PreviewImage(QRgb background, PreviewCache& cache)
     : background_(background), cache_(cache) {}
 
-void PreviewImage::FitTo(QSize pane) {
-    const QSize frame(std::max(pane.width(), 0) + 2 * kMargin,
-                      std::max(pane.height(), 0) + 2 * kMargin);
-    if (image_.size() == frame)
+int PreviewImage::MarginAt(double ratio) {
+    return std::max(kMargin, qRound(kMargin * ratio));
+}
+
+void PreviewImage::FitTo(QSize pane, double ratio) {
+    const int margin = MarginAt(ratio);
+    const QSize frame(std::max(pane.width(), 0) + 2 * margin,
+                      std::max(pane.height(), 0) + 2 * margin);
+    if (image_.size() == frame && Ratio() == ratio)
         return;
     image_ = QImage(frame, QImage::Format_RGB32);
+    if (image_.isNull())
+        return;
+    image_.setDevicePixelRatio(ratio);
     image_.fill(background_);
 }
 
 bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
-                               const PictureBuffer& picture, std::optional<QRect> clip,
-                               bool force) {
-    FitTo(pane);
+                               const PictureBuffer& picture, std::optional<QRect> clip, bool force,
+                               double ratio) {
+    FitTo(pane, ratio);
     if (image_.isNull()) // no memory for the frame: nothing can be drawn
         return false;
     const PreviewRect client{0, 0, std::max(pane.width(), 0), std::max(pane.height(), 0)};
-    const PreviewGeometry g = ComputePreviewGeometry(client, inputs);
+    const PreviewGeometry g = ComputePreviewGeometry(client, inputs, Margin());
     // The repaint area with its right column and bottom row.
     const PreviewRect paintClip =
         clip ? PreviewRect{clip->left(), clip->top(), std::int64_t{clip->right()} + 2,
@@ -64,8 +72,9 @@ bool PreviewImage::DrawPreview(QSize pane, const PreviewInputs& inputs,
     const PreviewCanvas canvas(image_, g.frame);
     const PreviewRect imageRect = g.ImageRect();
     const bool placeholder = !picture.pictureLoaded;
-    if (placeholder && (!prompt_ || prompt_->Font() != QGuiApplication::font())) {
-        prompt_.emplace();
+    if (placeholder &&
+        (!prompt_ || prompt_->Font() != QGuiApplication::font() || prompt_->Scale() != ratio)) {
+        prompt_.emplace(ratio);
         lastPlaceholder_.reset();
     }
     // After a whole drawing without a picture on the same screen, only the pixels of one image

@@ -21,17 +21,27 @@ QString PromptLine(int id) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The font scaled by a factor, in the unit it was given in.
+QFont Scaled(QFont font, double scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 } // namespace
 
-PreviewPrompt::PreviewPrompt() : font_(QGuiApplication::font()) {
+PreviewPrompt::PreviewPrompt(double scale) : font_(QGuiApplication::font()), scale_(scale) {
     const QString lines[] = {PromptLine(IDS_PROMPT_CLICK), PromptLine(IDS_PROMPT_SELECT)};
-    const int tops[] = {-kLineOffset, kLineOffset};
+    const int lineOffset = qRound(kLineOffset * scale);
+    const int tops[] = {-lineOffset, lineOffset};
 
     // Paper with room on every side for ink beyond a line's advance and height; the pane's
     // centre pixel lands on (cx, cy).
     QImage paper(1, 1, QImage::Format_RGB32);
     QPainter measure(&paper);
-    QFont font = measure.font();
+    QFont font = Scaled(measure.font(), scale);
     font.setStyleStrategy(QFont::NoAntialias);
     measure.setFont(font);
     const QFontMetrics metrics = measure.fontMetrics();
@@ -41,9 +51,9 @@ PreviewPrompt::PreviewPrompt() : font_(QGuiApplication::font()) {
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int cx = widest / 2 + room;
-    const int cy = kLineOffset + room;
+    const int cy = lineOffset + room;
     paper =
-        QImage(widest + 2 * room, cy + kLineOffset + metrics.height() + room, QImage::Format_RGB32);
+        QImage(widest + 2 * room, cy + lineOffset + metrics.height() + room, QImage::Format_RGB32);
     paper.fill(kPaper);
 
     QPainter painter(&paper);

@@ -82,7 +82,8 @@ TEST(PreviewRedraw, RepaintingOnlyWhatChangedLeavesWhatAWholeDrawingLeaves) {
             const Step& step = c.steps[i];
             const PictureBuffer none;
             const PictureBuffer& shown = step.picture ? picture : none;
-            const QRect everything(PreviewImage::Origin(), step.pane.grownBy({7, 7, 7, 7}));
+            const QRect everything(QPoint(-PreviewImage::kMargin, -PreviewImage::kMargin),
+                                   step.pane.grownBy({7, 7, 7, 7}));
             stepwise.DrawPreview(step.pane, step.inputs, shown, step.clip, true);
             whole.DrawPreview(step.pane, step.inputs, shown, step.clip.value_or(everything), true);
             ASSERT_TRUE(stepwise.Image() == whole.Image());
