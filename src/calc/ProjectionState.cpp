@@ -194,19 +194,31 @@ void ProjectionState::TrackFocalLength(int code, int position) {
 
 void ProjectionState::StepDistance(int delta) {
     ShiftResultType(Quantity::Distance);
-    distance = Stepped(distance * 100, delta, distanceMin, distanceMax) * 0.01;
-    Solve();
+    StepAfterShift(Quantity::Distance, delta);
 }
 
 void ProjectionState::StepImageWidth(int delta) {
     ShiftResultType(Quantity::ImageWidth);
-    imageWidth = Stepped(imageWidth * 100, delta, imageWidthMin, imageWidthMax) * 0.01;
-    Solve();
+    StepAfterShift(Quantity::ImageWidth, delta);
 }
 
 void ProjectionState::StepFocalLength(int delta) {
     ShiftResultType(Quantity::FocalLength);
-    focalLength = Stepped(focalLength * 10, delta, focalMin, focalMax) * 0.1;
+    StepAfterShift(Quantity::FocalLength, delta);
+}
+
+void ProjectionState::StepAfterShift(Quantity quantity, int delta) {
+    switch (quantity) {
+    case Quantity::FocalLength:
+        focalLength = Stepped(focalLength * 10, delta, focalMin, focalMax) * 0.1;
+        break;
+    case Quantity::Distance:
+        distance = Stepped(distance * 100, delta, distanceMin, distanceMax) * 0.01;
+        break;
+    case Quantity::ImageWidth:
+        imageWidth = Stepped(imageWidth * 100, delta, imageWidthMin, imageWidthMax) * 0.01;
+        break;
+    }
     Solve();
 }
 

@@ -76,6 +76,10 @@ struct ProjectionState {
     void StepImageWidth(int delta);
     void StepFocalLength(int delta);
 
+    // The same steps after their result-type shift has been made: the spin controls move
+    // the keyboard focus between the shift and the step, which may commit another field.
+    void StepAfterShift(Quantity quantity, int delta);
+
     // Wheel step over a screen field: moves that side's centimetres in the record by delta
     // within the screen limits. The caller then shows the record and commits the field.
     void StepScreenSize(Side side, int delta, EditedValues& edited) const;

@@ -75,21 +75,7 @@ void CProjectionDlg::SpinStep(Quantity quantity, int fieldId, int delta) {
     if (QWidget* field = GetDlgItem(fieldId)) {
         field->setFocus(Qt::OtherFocusReason);
     }
-    // The step's own shift has been made. Only a commit during the focus change can have
-    // given this quantity the computed role again; then Solve overwrites the step, so the
-    // rest of the step comes to Solve alone.
-    const std::int32_t own = quantity == Quantity::FocalLength ? ResultFocalLength
-                             : quantity == Quantity::Distance  ? ResultDistance
-                                                               : ResultImageWidth;
-    if (state_.resultType == own) {
-        state_.Solve();
-    } else if (quantity == Quantity::FocalLength) {
-        state_.StepFocalLength(delta);
-    } else if (quantity == Quantity::Distance) {
-        state_.StepDistance(delta);
-    } else {
-        state_.StepImageWidth(delta);
-    }
+    state_.StepAfterShift(quantity, delta);
     UpdateDisplay();
     RedrawPreview(false);
 }

@@ -62,6 +62,23 @@ TEST(StepDistance, RepeatedStepsMoveExactlyOneCentimetreEach) {
     EXPECT_EQ(DisplayedValues(state).distanceText, "0.20");
 }
 
+// A commit between the shift and the step (the spin's focus change) can hand the stepped
+// quantity the computed role again; the step then keeps that role, and Solve has the last
+// word.
+TEST(StepAfterShift, StepsWithoutShiftingAndSolves) {
+    ProjectionState state; // image width computed: 2.7066... m
+    state.resultType = ResultDistance;
+    state.StepAfterShift(Quantity::Distance, 1);
+    EXPECT_EQ(state.resultType, ResultDistance);
+    EXPECT_DOUBLE_EQ(state.distance, state.imageWidth * 90.0 / 34.8);
+
+    state.resultType = ResultImageWidth;
+    state.StepAfterShift(Quantity::FocalLength, -5);
+    EXPECT_EQ(state.resultType, ResultImageWidth);
+    EXPECT_DOUBLE_EQ(state.focalLength, 89.5);
+    EXPECT_DOUBLE_EQ(state.imageWidth, state.distance * 34.8 / 89.5);
+}
+
 TEST(StepImageWidth, MovesWholeCentimetresWithinTheLimits) {
     const StepCase cases[] = {
         {"wheel up", 2.706666, 1, 272},
