@@ -40,13 +40,9 @@ mkdir -p "$XDG_CONFIG_HOME/AV Holvaro" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUN
 quoted=$(printf '%s' "$picture" | sed 's/[\\"]/\\&/g')
 printf '[Settings]\nLast%%20Image%%20File="%s"\n' "$quoted" >"$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=xvfb.sh
+source scripts/xvfb.sh
+start_xvfb "$work"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -11,18 +11,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-# Without -noreset the server resets whenever its last client disconnects, and a reset lets
-# go of every key: a Shift pressed by one xdotool would be gone before the program starts.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+start_xvfb "$work"
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
 
 settings="$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
 
