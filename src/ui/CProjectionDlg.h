@@ -83,7 +83,7 @@ private:
     void WriteControls();
     // A result button: plain, it only moves the computed role; with Ctrl it fits the image
     // to the screen.
-    void DetermineResult(int button);
+    void DetermineResult(int button, bool ctrlHeld);
     // A spin step with the focus change inside it: the shift for the quantity, the focus to
     // its field (which may commit another field), then the rest of the step.
     void SpinStep(Quantity quantity, int fieldId, int delta);

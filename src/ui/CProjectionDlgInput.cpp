@@ -42,8 +42,8 @@ void CProjectionDlg::OnKillFocusImageWidth() {
     CommitEdits(GetDlgItem(IDC_IMAGE_WIDTH));
 }
 
-void CProjectionDlg::DetermineResult(int button) {
-    if (AsyncKeyModifiers() & Qt::ControlModifier) {
+void CProjectionDlg::DetermineResult(int button, bool ctrlHeld) {
+    if (ctrlHeld) {
         state_.FitImageToScreen(button);
         UpdateDisplay();
         RedrawPreview(true);
@@ -53,21 +53,27 @@ void CProjectionDlg::DetermineResult(int button) {
     }
 }
 
+static bool CtrlHeld() {
+    return (AsyncKeyModifiers() & Qt::ControlModifier) != 0;
+}
+
 void CProjectionDlg::OnDetermineFocalLength() {
     state_.resultType = ResultFocalLength;
-    DetermineResult(0);
+    DetermineResult(0, CtrlHeld());
 }
 
 void CProjectionDlg::OnDetermineDistance() {
     state_.resultType = ResultDistance;
-    DetermineResult(1);
+    DetermineResult(1, CtrlHeld());
 }
 
 void CProjectionDlg::OnDetermineImageWidth() {
-    if (!(AsyncKeyModifiers() & Qt::ControlModifier)) {
+    // Read once: the plain click and the fit must agree on the key.
+    const bool ctrl = CtrlHeld();
+    if (!ctrl) {
         state_.resultType = ResultImageWidth;
     }
-    DetermineResult(2);
+    DetermineResult(2, ctrl);
 }
 
 void CProjectionDlg::SpinStep(Quantity quantity, int fieldId, int delta) {
