@@ -30,6 +30,11 @@ public:
     ProfileStore* GetProfileStore() const { return profileStore_.get(); }
     void SetProfileStore(std::shared_ptr<ProfileStore> store) { profileStore_ = std::move(store); }
 
+    // This run starts from the built-in defaults instead of the stored settings, which it
+    // replaces at the close (--standaardwaarden on the command line).
+    bool StartWithDefaults() const { return startWithDefaults_; }
+    void SetStartWithDefaults(bool defaults) { startWithDefaults_ = defaults; }
+
     // The executable's base name, without directory and extension.
     QString m_pszAppName;
     // The window whose end ends the program; owner of dialogs without a parent.
@@ -38,11 +43,14 @@ public:
 private:
     QString registryKey_;
     std::shared_ptr<ProfileStore> profileStore_;
+    bool startWithDefaults_ = false;
 };
 
 CWinApp* AfxGetApp();
 
-// The program's entry: creates the window system's application, names the application
-// after the executable, runs InitInstance (and a message loop only if it answers true),
-// then ExitInstance. Answers the process's exit status.
+// The program's entry: reads the command line (help and version are answered without a
+// window system), creates the window system's application, names the application after
+// the executable, runs InitInstance (and a message loop only if it answers true) with
+// SIGTERM, SIGHUP and SIGINT closing the windows, then ExitInstance. Answers the
+// process's exit status.
 int AfxWinMain(int argc, char** argv);

@@ -89,8 +89,10 @@ bool CProjectionDlg::OnInitDialog() {
     }
     setWindowIcon(appIcon);
 
+    // --standaardwaarden asks for what Shift held at the start does.
     CWinApp* app = AfxGetApp();
-    if (app && app->GetProfileStore() && !shiftHeld) {
+    const bool defaults = shiftHeld || (app && app->StartWithDefaults());
+    if (app && app->GetProfileStore() && !defaults) {
         LoadSettings(*app->GetProfileStore(), state_, lastImagePath_);
     }
     DragAcceptFiles(true);

@@ -95,6 +95,29 @@ TEST_F(CalculatorTest, ShiftHeldAtTheStartKeepsTheDefaultsAndTheCloseOverwritesT
     EXPECT_EQ(Stored("Last Image File"), "");
 }
 
+TEST_F(CalculatorTest, TheApplicationsDefaultsRequestActsAsShiftHeldAtTheStart) {
+    struct Case {
+        const char* name;
+        bool defaults;
+        const char* distance; // shown
+        const char* stored;   // after the close
+    };
+    const Case cases[] = {
+        {"without the request the store is read", false, "12.34", "1234"},
+        {"with it the defaults replace the store", true, "7.00", "700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->SetText("Settings", "Distance", "1234");
+        AfxGetApp()->SetStartWithDefaults(c.defaults);
+        Open();
+        AfxGetApp()->SetStartWithDefaults(false);
+        EXPECT_EQ(Text(IDC_DISTANCE), QString::fromUtf8(c.distance));
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Stored("Distance"), c.stored);
+    }
+}
+
 TEST_F(CalculatorTest, EnterCommitsAndKeepsTheWindowOpen) {
     Open();
     Type(IDC_DISTANCE, "1,5");
