@@ -22,9 +22,10 @@ settings="$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# start EXE: starts a copy and waits for its window; sets started_pid and started_window.
+# start EXE [OPTION...]: starts a copy and waits for its window; sets started_pid and
+# started_window.
 start() {
-  "$1" >>"$work/run.log" 2>&1 &
+  "$@" >>"$work/run.log" 2>&1 &
   started_pid=$!
   started_window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$started_pid" \
     --name '^AV Holvaro - Vistamat$' | tail -1) || fail "no window from $1"
@@ -43,7 +44,7 @@ act() {
 # ended PID: the program ends normally, soon.
 ended() {
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$1" 2>/dev/null && fail "program $1 still runs after Escape"
+  kill -0 "$1" 2>/dev/null && fail "program $1 still runs after it was closed"
   wait "$1" || fail "program $1 ended with status $?"
 }
 
