@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth imagemagick libxdamage-dev libxtst-dev
+  qt6-wayland weston
   clang libclang-rt-dev
   clang-format
   desktop-file-utils

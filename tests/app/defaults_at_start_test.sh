@@ -19,11 +19,6 @@ plant() {
   } >"$settings"
 }
 
-expect() { # key value
-  [ "$(value "$settings" "$1")" = "$2" ] ||
-    fail "$1 is $(value "$settings" "$1"), not $2: $(cat "$settings")"
-}
-
 # Without Shift the stored settings are loaded and saved back (the focal length, which
 # this result type computes, may move by its storage resolution).
 plant

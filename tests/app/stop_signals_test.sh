@@ -11,11 +11,6 @@ stop() {
   ended "$started_pid"
 }
 
-expect() { # key value
-  [ "$(value "$settings" "$1")" = "$2" ] ||
-    fail "$1 is $(value "$settings" "$1"), not $2: $(cat "$settings")"
-}
-
 # A typed and taken-in screen width survives SIGTERM.
 start "$program"
 act "$started_window" "key ctrl+a" "type 250" "key Tab"
