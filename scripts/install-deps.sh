@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth imagemagick libxdamage-dev libxtst-dev
+  xvfb xdotool xclip xauth imagemagick libxdamage-dev libxtst-dev
   qt6-wayland weston qt6-translations-l10n fonts-liberation2 dpkg-dev file
   clang libclang-rt-dev
   clang-format
