@@ -34,6 +34,7 @@ check_complete() {
   [ "$(grep -c '=' "$file")" = 32 ] || fail "not exactly 32 keys: $(cat "$file")"
 }
 
+# shellcheck disable=SC2154 # the sourcing test sets $settings
 expect() { # key value: the settings file holds that value
   [ "$(value "$settings" "$1")" = "$2" ] ||
     fail "$1 is $(value "$settings" "$1"), not $2: $(cat "$settings")"
