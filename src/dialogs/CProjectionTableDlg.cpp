@@ -318,5 +318,8 @@ std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState&
                                           const PictureBuffer& picture) {
     CProjectionTableDlg dialog(state, picture, owner);
     dialog.exec();
+    // The keyboard goes back to the owner, whatever the window manager does.
+    if (owner)
+        owner->window()->activateWindow();
     return dialog.ChosenFocalLength();
 }
