@@ -20,9 +20,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +81,13 @@ std::int32_t Centimetres(const QDoubleSpinBox* box) {
     return HalfUp(box->value() * 100);
 }
 
+// Rows as high as a line of text, no row numbers.
+void Compact(QTableWidget& view) {
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.setWordWrap(false);
+}
+
 void NotWritten(QWidget* owner, const QString& path) {
     AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
                              .arg(QDir::toNativeSeparators(path)));
@@ -88,9 +100,10 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
     view.clear();
     view.setColumnCount(static_cast<int>(table.header.size()));
     view.setRowCount(static_cast<int>(table.rows.size()));
+    // A header takes a line per word, so the columns stay as narrow as their numbers.
     QStringList header;
     for (const std::string& text : table.header)
-        header << FromUtf8(text);
+        header << FromUtf8(text).replace(QLatin1Char(' '), QLatin1Char('\n'));
     view.setHorizontalHeaderLabels(header);
     const int remarks = static_cast<int>(table.header.size()) - 1;
     for (int r = 0; r < view.rowCount(); ++r) {
@@ -120,7 +133,16 @@ CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const Pic
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(MakeButtons());
-    resize(940, 560);
+    // Wide enough for every column of the lens table, as far as the screen allows.
+    int width = 0;
+    for (int c = 0; c < lensTable_->columnCount(); ++c)
+        width += lensTable_->columnWidth(c);
+    width += lensTable_->verticalScrollBar()->sizeHint().width() + 4 * lensTable_->frameWidth() +
+             2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+             2 * style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const QRect screen = owner ? owner->screen()->availableGeometry()
+                               : QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::min(width, screen.width() * 9 / 10), std::min(600, screen.height() * 9 / 10));
     lensTable_->setFocus();
 }
 
@@ -132,7 +154,7 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
     lensTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lensTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     lensTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lensTable_->verticalHeader()->hide();
+    Compact(*lensTable_);
     FillTableWidget(*lensTable_, lensText_);
 
     int currentRow = 0;
@@ -185,7 +207,7 @@ QWidget* CProjectionTableDlg::MakeDistancePage() {
     distanceTable_ = new QTableWidget;
     distanceTable_->setObjectName(QString::number(IDC_DISTANCE_TABLE));
     distanceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    distanceTable_->verticalHeader()->hide();
+    Compact(*distanceTable_);
     distanceNote_ = new QLabel;
     distanceNote_->setObjectName(QString::number(IDC_DISTANCE_NOTE));
 

@@ -27,7 +27,7 @@ TextTable LensTableText(const std::vector<LensRow>& rows) {
     for (const LensRow& row : rows) {
         std::vector<std::string_view> remarks;
         if (row.current) {
-            remarks.push_back("huidige brandpuntsafstand");
+            remarks.push_back("huidig");
         }
         if (!row.listed) {
             remarks.push_back("niet in de lijst");
@@ -36,10 +36,10 @@ TextTable LensTableText(const std::vector<LensRow>& rows) {
             remarks.push_back("afstand buiten bereik");
         }
         if (row.landscape.overflow) {
-            remarks.push_back("beeld groter dan scherm");
+            remarks.push_back("beeld te groot");
         }
         if (row.upright.overflow) {
-            remarks.push_back("staand beeld groter dan scherm");
+            remarks.push_back("staand te groot");
         }
         table.rows.push_back({
             FormatOneDecimal(row.focalLength),

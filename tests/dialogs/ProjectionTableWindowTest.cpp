@@ -165,8 +165,7 @@ TEST_F(ProjectionTableWindow, TheWindowShowsTheTablesOfTheCalculation) {
     const int last = Lenses()->rowCount() - 1;
     EXPECT_EQ(Lenses()->item(last, LensFocalLength)->text(), QStringLiteral("81.8"));
     EXPECT_EQ(Lenses()->item(last, LensRemarks)->text(),
-              QStringLiteral("huidige brandpuntsafstand; niet in de lijst; staand beeld groter "
-                             "dan scherm"));
+              QStringLiteral("huidig; niet in de lijst; staand te groot"));
     EXPECT_TRUE(Lenses()->item(last, LensFocalLength)->font().bold());
     EXPECT_EQ(Lenses()->currentRow(), last);
     // 300 mm fills the screen at 25.68 m, beyond the 10 m maximum: shown, and marked.
@@ -179,7 +178,7 @@ TEST_F(ProjectionTableWindow, TheWindowShowsTheTablesOfTheCalculation) {
     // The distance table: 2 to 20 m, one column per listed lens and one of remarks.
     EXPECT_EQ(Distances()->rowCount(), 19);
     EXPECT_EQ(Distances()->columnCount(), 16 + 2);
-    EXPECT_EQ(Distances()->horizontalHeaderItem(1)->text(), QStringLiteral("25.0 mm"));
+    EXPECT_EQ(Distances()->horizontalHeaderItem(1)->text(), QStringLiteral("25.0\nmm"));
     EXPECT_EQ(Distances()->item(5, 0)->text(), QStringLiteral("7.00"));
     EXPECT_EQ(Distances()->item(5, 8)->text(), QStringLiteral("270")); // 90 mm at 7 m
     EXPECT_EQ(Distances()->item(9, 17)->text(), QStringLiteral("afstand buiten bereik")); // 11 m
@@ -205,7 +204,7 @@ void ExpectLensNumbers(const std::vector<std::vector<std::string>>& lines,
         EXPECT_EQ(std::stoi(cells[LensUprightCoverage]), row.upright.coveragePercent);
         const std::string& remarks = cells[LensRemarks];
         EXPECT_EQ(remarks.find("buiten bereik") != std::string::npos, !row.fitDistanceInRange);
-        EXPECT_EQ(remarks.find("huidige") != std::string::npos, row.current);
+        EXPECT_EQ(remarks.find("huidig") != std::string::npos, row.current);
     }
 }
 
@@ -320,7 +319,7 @@ TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
          1,
          {"AV Holvaro - Vistamat: opstelling", "300 \u00d7 200 cm", "34.8 \u00d7 23.4 mm",
           "90.0 mm", "7.00 m", "270 \u00d7 182 cm", "Brandpuntsafstand (mm)", "150.0", "12.84",
-          "Beeldbreedte in cm per afstand", "20.00", "huidige brandpuntsafstand"},
+          "Beeldbreedte in cm per afstand", "20.00", "huidig"},
          {"En nog"}},
         {"of a thousand distances the first fifty, and how many more",
          0.05,
