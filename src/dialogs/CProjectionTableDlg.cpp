@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +89,31 @@ void Compact(QTableWidget& view) {
     view.setWordWrap(false);
 }
 
+// Each column as wide as its longest text, measured once in the bold font the current row may
+// use (numbers take the same width per digit; measuring every cell costs far more).
+void FitColumns(QTableWidget& view, const TextTable& table) {
+    QFont bold = view.font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    QFont headerFont = view.horizontalHeader()->font();
+    headerFont.setBold(true); // as styles commonly draw header texts
+    const QFontMetrics header(headerFont);
+    const int padding = 10; // the cell's margins
+    for (std::size_t c = 0; c < table.header.size(); ++c) {
+        std::size_t longest = 0;
+        for (std::size_t r = 1; r < table.rows.size(); ++r) {
+            if (table.rows[r][c].size() > table.rows[longest][c].size())
+                longest = r;
+        }
+        int width = 0;
+        for (const QString& line : FromUtf8(table.header[c]).split(QLatin1Char(' ')))
+            width = std::max(width, header.horizontalAdvance(line));
+        if (!table.rows.empty())
+            width = std::max(width, cells.horizontalAdvance(FromUtf8(table.rows[longest][c])));
+        view.setColumnWidth(static_cast<int>(c), width + padding);
+    }
+}
+
 void NotWritten(QWidget* owner, const QString& path) {
     AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
                              .arg(QDir::toNativeSeparators(path)));
@@ -120,7 +146,7 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
 }
 
 CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
-                                         QWidget* owner)
+                                         QWidget* owner, const DistanceRange& distances)
     : QDialog(owner), state_(state), picture_(picture) {
     setWindowTitle(QStringLiteral("AV Holvaro - Projectietabel"));
     setSizeGripEnabled(true);
@@ -128,7 +154,7 @@ CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const Pic
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QString::number(IDC_TABLE_TABS));
     tabs_->addTab(MakeLensPage(), QStringLiteral("Per objectief"));
-    tabs_->addTab(MakeDistancePage(), QStringLiteral("Afstandstabel"));
+    tabs_->addTab(MakeDistancePage(distances), QStringLiteral("Afstandstabel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
@@ -137,7 +163,8 @@ CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const Pic
     int width = 0;
     for (int c = 0; c < lensTable_->columnCount(); ++c)
         width += lensTable_->columnWidth(c);
-    width += lensTable_->verticalScrollBar()->sizeHint().width() + 4 * lensTable_->frameWidth() +
+    // The table's and the tab page's frames and margins besides the layout's own.
+    width += lensTable_->verticalScrollBar()->sizeHint().width() + 48 +
              2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
              2 * style()->pixelMetric(QStyle::PM_LayoutRightMargin);
     const QRect screen = owner ? owner->screen()->availableGeometry()
@@ -178,7 +205,7 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
             Emphasise(lensTable_->item(r, LensUprightCoverage), kOverflow,
                       QStringLiteral("Het staande beeld is groter dan het scherm"));
     }
-    lensTable_->resizeColumnsToContents();
+    FitColumns(*lensTable_, lensText_);
     lensTable_->setCurrentCell(currentRow, 0);
     connect(lensTable_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ChooseRow(row); });
@@ -199,10 +226,10 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
     return page;
 }
 
-QWidget* CProjectionTableDlg::MakeDistancePage() {
-    from_ = new DistanceSpinBox(IDC_DISTANCE_FROM, 0.05, 500.0, 2.0);
-    to_ = new DistanceSpinBox(IDC_DISTANCE_TO, 0.05, 500.0, 20.0);
-    step_ = new DistanceSpinBox(IDC_DISTANCE_STEP, 0.01, 100.0, 1.0);
+QWidget* CProjectionTableDlg::MakeDistancePage(const DistanceRange& first) {
+    from_ = new DistanceSpinBox(IDC_DISTANCE_FROM, 0.05, 500.0, first.fromCm * 0.01);
+    to_ = new DistanceSpinBox(IDC_DISTANCE_TO, 0.05, 500.0, first.toCm * 0.01);
+    step_ = new DistanceSpinBox(IDC_DISTANCE_STEP, 0.01, 100.0, first.stepCm * 0.01);
     step_->setSingleStep(0.05);
     distanceTable_ = new QTableWidget;
     distanceTable_->setObjectName(QString::number(IDC_DISTANCE_TABLE));
@@ -264,7 +291,7 @@ void CProjectionTableDlg::RebuildDistances() {
             Emphasise(distanceTable_->item(r, 0), kOutOfRange,
                       QStringLiteral("Buiten het bereik van de projectie-afstand"));
     }
-    distanceTable_->resizeColumnsToContents();
+    FitColumns(*distanceTable_, distanceText_);
     distanceNote_->setText(
         table.cut
             ? QStringLiteral("Alleen de eerste %1 afstanden worden getoond.").arg(kMaxDistanceRows)

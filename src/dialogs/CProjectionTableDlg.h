@@ -20,9 +20,9 @@ class QTableWidget;
 class CProjectionTableDlg : public QDialog {
 public:
     // state and picture are the calculator's; the window keeps a copy of the state and
-    // reads the picture only while it runs.
+    // reads the picture only while it runs. distances: the distance table's first range.
     CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
-                        QWidget* owner = nullptr);
+                        QWidget* owner = nullptr, const DistanceRange& distances = {});
 
     // The focal length (millimetres) of the lens row chosen, if the window ended with one.
     std::optional<double> ChosenFocalLength() const { return chosen_; }
@@ -41,7 +41,7 @@ protected:
 
 private:
     QWidget* MakeLensPage();
-    QWidget* MakeDistancePage();
+    QWidget* MakeDistancePage(const DistanceRange& range);
     QLayout* MakeButtons();
     void ChooseRow(int row);
     void Copy();
