@@ -114,13 +114,7 @@ void FitColumns(QTableWidget& view, const TextTable& table) {
     }
 }
 
-void NotWritten(QWidget* owner, const QString& path) {
-    AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
-                             .arg(QDir::toNativeSeparators(path)));
-}
-
-} // namespace
-
+// The text table in a view: header, cells (numbers to the right), read-only.
 void FillTableWidget(QTableWidget& view, const TextTable& table) {
     view.setUpdatesEnabled(false);
     view.clear();
@@ -144,6 +138,13 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
     }
     view.setUpdatesEnabled(true);
 }
+
+void NotWritten(QWidget* owner, const QString& path) {
+    AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
+                             .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
 
 CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
                                          QWidget* owner, const DistanceRange& distances)

@@ -68,6 +68,3 @@ private:
 // Runs the projection table modally over owner: the focal length chosen, or nothing.
 std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
                                           const PictureBuffer& picture);
-
-// Fills a table view with the text table: header, cells (numbers to the right), read-only.
-void FillTableWidget(QTableWidget& view, const TextTable& table);

@@ -49,23 +49,23 @@ close "$started_window" "$started_pid"
 [ "$(value "$settings" 'Focal%20Length')" = 1500 ] ||
   fail "150 mm not taken: $(grep Focal "$settings")"
 
-# Second run: Ctrl+T, the row below the current one (180 mm), Enter.
-start "$program"
-act "$started_window" "key ctrl+t"
-table=$(table_window)
-act "$table" "key Down" "key Return"
-table_closed
-close "$started_window" "$started_pid"
+# table_run KEY...: a run that opens the table with Ctrl+T, presses the keys in it and closes.
+table_run() {
+  start "$program"
+  act "$started_window" "key ctrl+t"
+  table=$(table_window)
+  act "$table" "$@"
+  table_closed
+  close "$started_window" "$started_pid"
+}
+
+# Second run: the row below the current one (180 mm), Enter.
+table_run "key Down" "key Return"
 [ "$(value "$settings" 'Focal%20Length')" = 1800 ] ||
   fail "180 mm not taken: $(grep Focal "$settings")"
 
 # Third run: Escape leaves the table and the focal length as they were.
-start "$program"
-act "$started_window" "key ctrl+t"
-table=$(table_window)
-act "$table" "key Down" "key Escape"
-table_closed
-close "$started_window" "$started_pid"
+table_run "key Down" "key Escape"
 [ "$(value "$settings" 'Focal%20Length')" = 1800 ] ||
   fail "Escape changed the focal length: $(grep Focal "$settings")"
 echo "projection table under X: every check passed"
