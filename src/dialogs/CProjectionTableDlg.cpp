@@ -82,8 +82,10 @@ std::int32_t Centimetres(const QDoubleSpinBox* box) {
     return HalfUp(box->value() * 100);
 }
 
-// Rows as high as a line of text, no row numbers.
+// Rows as high as a line of text, no row numbers; Tab leaves the table (and Ctrl+Tab reaches
+// the other tab), the arrow keys move within it.
 void Compact(QTableWidget& view) {
+    view.setTabKeyNavigation(false);
     view.verticalHeader()->hide();
     view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
     view.setWordWrap(false);
@@ -154,8 +156,8 @@ CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const Pic
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QString::number(IDC_TABLE_TABS));
-    tabs_->addTab(MakeLensPage(), QStringLiteral("Per objectief"));
-    tabs_->addTab(MakeDistancePage(distances), QStringLiteral("Afstandstabel"));
+    tabs_->addTab(MakeLensPage(), QStringLiteral("Per o&bjectief"));
+    tabs_->addTab(MakeDistancePage(distances), QStringLiteral("Afstan&dstabel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -132,6 +132,20 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
     }
 }
 
+TEST_F(ProjectionTableWindow, TheKeyboardReachesTheDistanceTableAndTheButtons) {
+    Open();
+    auto* tabs = Control<QTabWidget>(*dialog, IDC_TABLE_TABS);
+    // Tab leaves the lens table for the first button; the arrows stay inside the table.
+    QTest::keyClick(Lenses(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_COPY));
+    Lenses()->setFocus();
+    QTest::keyClick(Lenses(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), DistanceTab);
+    QTest::keyClick(dialog.get(), Qt::Key_B, Qt::AltModifier); // "Per o&bjectief"
+    EXPECT_EQ(tabs->currentIndex(), LensTab);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(ProjectionTableWindow, EnterInTheDistanceRangeTakesTheNumberAndKeepsTheWindowOpen) {
     Open();
     Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
