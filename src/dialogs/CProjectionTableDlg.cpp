@@ -349,7 +349,7 @@ void CProjectionTableDlg::Save() {
 
 void CProjectionTableDlg::Print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vistamat: opstelling"));
+    printer.setDocName(QStringLiteral("opstelling")); // also the name proposed for a file
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
