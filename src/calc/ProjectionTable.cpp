@@ -27,7 +27,9 @@ ProjectionState WithLens(const ProjectionState& state, double focalLength, doubl
     return lens;
 }
 
-ImageAtDistance ImageOf(const ProjectionState& lens) {
+} // namespace
+
+ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
     image.widthCm = DisplayedValues(lens).imageWidthCm;
     const double height = lens.imageWidth / (lens.slideWidth / lens.slideHeight);
@@ -40,6 +42,8 @@ ImageAtDistance ImageOf(const ProjectionState& lens) {
         ImageOverflowsScreen(lens.imageWidth, height, lens.screenWidth, lens.screenHeight);
     return image;
 }
+
+namespace {
 
 // The state with its slide turned a quarter, the image width computed anew.
 ProjectionState Upright(const ProjectionState& lens) {
@@ -62,8 +66,8 @@ LensRow RowFor(const ProjectionState& state, double focalLength, bool current) {
     row.fitDistance = fitted.distance;
     row.fitDistanceInRange = DistanceInRange(state, row.fitDistance);
     const ProjectionState lens = current ? state : WithLens(state, focalLength, state.distance);
-    row.landscape = ImageOf(lens);
-    row.upright = ImageOf(Upright(lens));
+    row.landscape = ImageOnScreen(lens);
+    row.upright = ImageOnScreen(Upright(lens));
     return row;
 }
 
@@ -73,10 +77,6 @@ std::int32_t Tenths(double focalLength) {
 }
 
 } // namespace
-
-ImageAtDistance ImageOnScreen(const ProjectionState& state) {
-    return ImageOf(state);
-}
 
 std::vector<double> ListedFocalLengths(const ProjectionState& state) {
     std::vector<double> focalLengths;
