@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Vistamat told to stop by a signal (the session ending, the terminal closing, Ctrl+C)
-# closes as Escape closes it: the field in hand is taken in, an open choice dialog is
-# cancelled, every setting is saved and the program ends normally.
+# closes as Escape closes it: the field in hand is taken in, an open choice dialog or the
+# projection table is cancelled, every setting is saved and the program ends normally.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -27,6 +27,15 @@ timeout 10 xdotool search --sync --onlyvisible --pid "$started_pid" \
 stop HUP
 check_complete "$settings"
 expect Screen%20Width 260
+
+# SIGTERM over the projection table (Ctrl+T): the table is cancelled, the width kept.
+start "$program"
+act "$started_window" "key ctrl+a" "type 265" "key Tab" "key ctrl+t"
+timeout 10 xdotool search --sync --onlyvisible --pid "$started_pid" \
+  --name '^AV Holvaro - Projectietabel$' >/dev/null || fail "no projection table"
+stop TERM
+check_complete "$settings"
+expect Screen%20Width 265
 
 # SIGINT in the middle of typing: as Escape, the close takes in the field being edited.
 # (A background job starts with SIGINT ignored; env gives the program its default.)
