@@ -115,6 +115,7 @@ private:
     void FollowOwner();
     bool Notifying() const { return !lockout_ && !ending_; }
     void WatchWheel(QWidget* widget);
+    void ContextMenuFromKeyboard();
     void ShowSystemMenu(QPoint globalPos);
 
     const DialogTemplate& template_;
