@@ -80,9 +80,11 @@ void CDialog::BuildWindow() {
         return;
     }
     built_ = true;
+    // Widths follow the template font's letters, heights the lines the texts are drawn in.
     const QFont font = TemplateFont(template_);
-    setFont(font);
-    baseUnits_ = BaseUnitsOf(font);
+    const QFont textFont = DialogTextFont(font, template_);
+    baseUnits_ = {BaseUnitsOf(font).x, BaseUnitsOf(textFont).y};
+    setFont(textFont);
     setWindowTitle(TemplateText(template_.caption));
 
     Qt::WindowFlags flags = (template_.style & WindowStyle::AppWindow) ? Qt::Window : Qt::Dialog;
