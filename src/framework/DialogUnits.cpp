@@ -15,6 +15,7 @@ int MulDiv(int a, int b, int c) {
     const long long q = p >= 0 ? (2 * p + c) / (2 * c) : -((-2 * p + c) / (2 * c));
     return static_cast<int>(q);
 }
+
 const QString kSubstitute = QStringLiteral("Liberation Sans");
 const QString kSubstituteNarrow = QStringLiteral("Liberation Sans Narrow");
 // The narrow face's width against the regular one's, in per cent.
