@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   qt6-translations-l10n fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth imagemagick libxdamage-dev libxtst-dev
+  xvfb xdotool xclip xauth imagemagick libxdamage-dev libxtst-dev
   clang libclang-rt-dev
   clang-format
   desktop-file-utils
