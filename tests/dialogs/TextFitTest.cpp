@@ -111,10 +111,26 @@ QString Describe(const QRectF& r) {
     return QStringLiteral("%1 x %2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
-class TextFitTest : public ::testing::TestWithParam<const DialogTemplate& (*)()> {};
+const DialogTemplate& TemplateById(int id) {
+    switch (id) {
+    case 100:
+        return Template100();
+    case 102:
+        return Template102();
+    case 130:
+        return Template130();
+    case 131:
+        return Template131();
+    default:
+        return Template132();
+    }
+}
+
+class TextFitTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextFitTest, EveryTextFitsItsControl) {
-    const DialogTemplate& tmpl = GetParam()();
+    const DialogTemplate& tmpl = TemplateById(GetParam());
+    ASSERT_EQ(tmpl.id, GetParam());
     CDialog dialog(tmpl);
     dialog.Create();
     const char* wanted = std::getenv("QT_SCALE_FACTOR");
@@ -153,11 +169,6 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     EXPECT_GT(texts, 0) << "no text measured";
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest,
-                         ::testing::Values(&Template100, &Template102, &Template130, &Template131,
-                                           &Template132),
-                         [](const auto& info) {
-                             return "Template" + std::to_string(info.param().id);
-                         });
+INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest, ::testing::Values(100, 102, 130, 131, 132));
 
 } // namespace
