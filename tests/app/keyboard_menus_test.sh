@@ -15,10 +15,14 @@ expect_windows() {
   fail "$2: $(windows) windows instead of $1"
 }
 
-# expect_titled TITLE: a window of the program with this title is shown, soon.
+# expect_titled TITLE: a window of the program with this title is shown and has the
+# keyboard, soon.
 expect_titled() {
-  timeout 10 xdotool search --sync --onlyvisible --pid "$started_pid" --name "^$1\$" \
-    >/dev/null || fail "no window titled \"$1\""
+  local window
+  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$started_pid" \
+    --name "^$1\$" | tail -1) || fail "no window titled \"$1\""
+  for _ in $(seq 50); do [ "$(xdotool getwindowfocus -f)" = "$window" ] && return; sleep 0.1; done
+  fail "the window titled \"$1\" does not get the keyboard"
 }
 
 start "$program"
