@@ -52,14 +52,29 @@ expect_titled "Info over Vistamat"
 xdotool key Escape
 expect_windows 1 "Escape in the about box"
 
-# A click in the preview opens Qt's file dialog, titled in Dutch.
-eval "$(xdotool getwindowgeometry --shell "$started_window")"
-xdotool mousemove --window "$started_window" $((WIDTH / 3)) $((HEIGHT / 3)) click 1
-expect_titled Openen
-xdotool key Escape
-expect_windows 1 "Escape in the file dialog"
+# open_file_dialog TITLE: a click in the preview opens Qt's file dialog with this title;
+# Escape closes it.
+open_file_dialog() {
+  eval "$(xdotool getwindowgeometry --shell "$started_window")"
+  xdotool mousemove --window "$started_window" $((WIDTH / 3)) $((HEIGHT / 3)) click 1
+  expect_titled "$1"
+  xdotool key Escape
+  expect_windows 1 "Escape in the file dialog"
+}
+open_file_dialog Openen
 
 close "$started_window" "$started_pid"
 [ "$(value "$settings" Screen%20Width)" = 217 ] || fail "typed width not saved: $(cat "$settings")"
 [ "$(value "$settings" Screen%20Height)" = 217 ] || fail "width not pasted into the height"
+
+# Without Qt's Dutch translation the program still runs, and Qt's own texts stay English:
+# qt.conf beside a copy points Qt's translations at an empty folder, its plugins where
+# they are.
+mkdir -p "$work/without/translations"
+cp "$program" "$work/without/Vistamat"
+printf '[Paths]\nPlugins=%s\nTranslations=%s\n' "$(qtpaths6 --query QT_INSTALL_PLUGINS)" \
+  "$work/without/translations" >"$work/without/qt.conf"
+start "$work/without/Vistamat"
+open_file_dialog Open
+close "$started_window" "$started_pid"
 echo "keyboard menus: every check passed"
