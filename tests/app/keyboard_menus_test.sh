@@ -45,6 +45,10 @@ expect_windows 2 "Shift+F10 on a push button"
 xdotool key Escape
 expect_windows 1 "Escape in the window menu"
 kill -0 "$started_pid" 2>/dev/null || fail "the Escape for the menu closed the calculator"
+xdotool key Menu
+expect_windows 2 "the Menu key on a push button"
+xdotool key Escape
+expect_windows 1 "Escape in the window menu opened by the Menu key"
 xdotool key shift+F10
 expect_windows 2 "Shift+F10 on a push button again"
 xdotool key o # Informatie over Vistamat...
