@@ -73,6 +73,8 @@ protected:
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
+    // The projection table: a lens chosen there is taken like a typed focal length.
+    void OnProjectionTable();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
     long OnRegisteredWheel(unsigned long wParam, long lParam);
 
