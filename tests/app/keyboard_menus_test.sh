@@ -9,9 +9,9 @@ source "$(dirname "$0")/x_session.sh"
 windows() { xdotool search --onlyvisible --pid "$started_pid" 2>/dev/null | wc -l; }
 
 # expect_windows N WHAT: the program shows N windows (the calculator and its menus and
-# dialogs) within a few seconds.
+# dialogs) within 20 seconds (a sanitizer build on a busy machine is slow).
 expect_windows() {
-  for _ in $(seq 50); do [ "$(windows)" = "$1" ] && return; sleep 0.1; done
+  for _ in $(seq 200); do [ "$(windows)" = "$1" ] && return; sleep 0.1; done
   fail "$2: $(windows) windows instead of $1"
 }
 
