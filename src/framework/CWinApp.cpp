@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "QSettingsProfileStore.h"
+#include "QtTranslations.h"
 #include "StopSignals.h"
 
 #include <QApplication>
@@ -65,10 +66,12 @@ int AfxWinMain(int argc, char** argv) {
     // window system's own options (-platform, ...) are known only once it runs.
     if (CommandLine(Arguments(argc, argv)).AsksOnlyForText()) {
         const QCoreApplication core(argc, argv);
+        InstallDutchQtTexts();
         NameApplication(*app);
         return Answer(CommandLine(QCoreApplication::arguments())).value_or(0);
     }
     const QApplication application(argc, argv);
+    InstallDutchQtTexts();
     NameApplication(*app);
     const CommandLine commandLine(QCoreApplication::arguments());
     if (const std::optional<int> status = Answer(commandLine)) {

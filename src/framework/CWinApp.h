@@ -49,8 +49,8 @@ private:
 CWinApp* AfxGetApp();
 
 // The program's entry: reads the command line (help and version are answered without a
-// window system), creates the window system's application, names the application after
-// the executable, runs InitInstance (and a message loop only if it answers true) with
-// SIGTERM, SIGHUP and SIGINT closing the windows, then ExitInstance. Answers the
-// process's exit status.
+// window system), creates the window system's application with Qt's own texts in Dutch,
+// names the application after the executable, runs InitInstance (and a message loop only
+// if it answers true) with SIGTERM, SIGHUP and SIGINT closing the windows, then
+// ExitInstance. Answers the process's exit status.
 int AfxWinMain(int argc, char** argv);
