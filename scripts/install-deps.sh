@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip xauth imagemagick libxdamage-dev libxtst-dev
-  qt6-wayland weston qt6-translations-l10n fonts-liberation2 dpkg-dev file
+  qt6-wayland weston dpkg-dev file
   clang libclang-rt-dev
   clang-format
   desktop-file-utils
