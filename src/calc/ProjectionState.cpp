@@ -241,7 +241,7 @@ double ProjectionState::SnapNearest(std::int32_t targetTenths) const {
     }
     std::int32_t best = 0;
     std::int64_t bestDistance = 2147483647;
-    for (const std::int32_t v : lensRaster.slots) {
+    for (const std::int32_t v : lensRaster.lenses) {
         if (v <= 0) {
             break;
         }
@@ -263,7 +263,7 @@ double ProjectionState::SnapUp(double current) const {
         return current;
     }
     // The first qualifying slot in list order, not the smallest one.
-    for (const std::int32_t v : lensRaster.slots) {
+    for (const std::int32_t v : lensRaster.lenses) {
         if (v <= 0) {
             break;
         }
@@ -280,7 +280,7 @@ double ProjectionState::SnapDown(double current) const {
         return current;
     }
     // From the last slot back, past any terminator.
-    for (auto it = lensRaster.slots.rbegin(); it != lensRaster.slots.rend(); ++it) {
+    for (auto it = lensRaster.lenses.rbegin(); it != lensRaster.lenses.rend(); ++it) {
         if (*it < c && *it >= focalMin) {
             return *it * 0.1;
         }

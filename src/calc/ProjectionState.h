@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+// The program's own two slider codes, beside the trackbar's scroll codes: a wheel step on
+// the focused slider, one position down or up.
+inline constexpr int WheelStepDown = 1234;
+inline constexpr int WheelStepUp = 1235;
+
 // Range, line size and page size of one of the calculator's sliders, in positions.
 struct SliderScale {
     std::int32_t minimum;

@@ -76,7 +76,7 @@ void LoadSettings(const ProfileStore& store, ProjectionState& state, std::string
     state.imageWidthMax = Read(store, maxImageWidthKey, 1500);
     state.lensRaster.snapEnabled = Read(store, lensRasterKey, 1);
     for (int slot = 0; slot < LensRasterSlots; ++slot)
-        state.lensRaster.slots[slot] =
+        state.lensRaster.lenses[slot] =
             Read(store, LensPosKey(slot), LensRaster::defaultSlots[slot]);
 }
 
@@ -92,7 +92,7 @@ void SaveSettings(ProfileStore& store, const ProjectionState& state,
     Write(store, maxImageWidthKey, state.imageWidthMax);
     Write(store, lensRasterKey, state.lensRaster.snapEnabled);
     for (int slot = 0; slot < LensRasterSlots; ++slot)
-        Write(store, LensPosKey(slot), state.lensRaster.slots[slot]);
+        Write(store, LensPosKey(slot), state.lensRaster.lenses[slot]);
 
     // Failures stay silent: the program ends normally and the old values remain.
     store.Sync();

@@ -19,7 +19,7 @@ void Fill(COptionsDlg& options, const OptionsValues& values = OptionsOf(Projecti
     options.focalMax = values.focalMax;
     options.distanceMax = values.distanceMax;
     options.imageWidthMax = values.imageWidthMax;
-    options.rasterSlots = values.slots;
+    options.rasterSlots = values.lenses;
     options.snapEnabled = values.snapEnabled;
 }
 
@@ -130,7 +130,7 @@ TEST_F(OptionsDialogTest, OkHandsBackMaximaInTheCalculatorsUnitsEvenWhenUntouche
 TEST_F(OptionsDialogTest, TheRasterComesBackAscendingWithOnlyItsStandardValuesUpToItsEnd) {
     struct Case {
         const char* name;
-        LensSlots slots;
+        LensSlots lenses;
         std::vector<int> boxes;
         LensSlots back;
     };
@@ -149,7 +149,7 @@ TEST_F(OptionsDialogTest, TheRasterComesBackAscendingWithOnlyItsStandardValuesUp
         SCOPED_TRACE(c.name);
         COptionsDlg options;
         Fill(options);
-        options.rasterSlots = c.slots;
+        options.rasterSlots = c.lenses;
         ASSERT_TRUE(OpenForTest(options));
         std::vector<int> ticked;
         for (int id = kBox25mm; id <= kBox300mm; ++id) {

@@ -203,7 +203,7 @@ TEST_F(QSettingsProfileStoreTest, DamagedFileGivesDefaultsWhereUnreadableAndIsRe
         EXPECT_DOUBLE_EQ(state.slideWidth, 34.8);
         EXPECT_DOUBLE_EQ(state.screenWidth, 3.0);
         EXPECT_EQ(state.distanceMax, 5000);
-        EXPECT_EQ(state.lensRaster.slots[3], -7);
+        EXPECT_EQ(state.lensRaster.lenses[3], -7);
         EXPECT_EQ(state.resultType, ResultImageWidth);
         EXPECT_EQ(state.lensRaster.snapEnabled, 1);
         EXPECT_EQ(path, "");
@@ -237,8 +237,8 @@ TEST_F(QSettingsProfileStoreTest, TruncatedFileKeepsWhatIsWholeAndDefaultsTheRes
     EXPECT_EQ(path, samplePath);
     for (int i = 0; i < LensRasterSlots; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(loaded.lensRaster.slots[i],
-                  i < 6 ? sample.lensRaster.slots[i] : LensRaster::defaultSlots[i]);
+        EXPECT_EQ(loaded.lensRaster.lenses[i],
+                  i < 6 ? sample.lensRaster.lenses[i] : LensRaster::defaultSlots[i]);
     }
     EXPECT_EQ(loaded.lensRaster.snapEnabled, 1);
     EXPECT_EQ(loaded.resultType, ResultImageWidth);
@@ -273,7 +273,7 @@ TEST_F(QSettingsProfileStoreTest, WriteCutOffMidwayKeepsTheOldFile) {
 
     QSettingsProfileStore store(organisation, QStringLiteral("Vistamat"));
     ProjectionState state;
-    state.lensRaster.slots.fill(1234);
+    state.lensRaster.lenses.fill(1234);
     {
         FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
         SaveSettings(store, state, std::string(100, 'x'));

@@ -79,7 +79,7 @@ TEST_F(CalculatorChoicesTest, CancelledChoicesChangeNothing) {
     });
     EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
     EXPECT_EQ(Text(IDC_SLIDE_WIDTH), QStringLiteral("34.8"));
-    EXPECT_EQ(dialog->State().lensRaster.slots, LensRaster::defaultSlots);
+    EXPECT_EQ(dialog->State().lensRaster.lenses, LensRaster::defaultSlots);
     EXPECT_EQ(dialog->redraws.size(), redraws);
 }
 
