@@ -26,14 +26,7 @@ constexpr std::array<ControlTemplate, 14> kControls{{
 }};
 
 constexpr DialogTemplate kTemplate{
-    100,
-    "Info over Vistamat",
-    128,
-    173,
-    "MS Sans Serif",
-    8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::ModalFrame,
-    kControls,
+    100, "Info over Vistamat", 128, 173, "MS Sans Serif", 8, WindowStyle::SysMenu, kControls,
 };
 
 } // namespace

@@ -9,7 +9,6 @@ using K = ControlKind;
 
 constexpr std::uint32_t kNumberEdit = RightAlign | Number | Border | TabStop;
 constexpr std::uint32_t kTextEdit = RightAlign | Border | TabStop;
-constexpr std::uint32_t kSlider = BothSides | NoTicks | TabStop;
 
 constexpr std::array<ControlTemplate, 33> kControls{{
     {1002, K::Frame, 0, 7, 7, 240, 148, ""},
@@ -31,20 +30,20 @@ constexpr std::array<ControlTemplate, 33> kControls{{
     {1022, K::PushButton, TabStop, 261, 116, 62, 14, "Standaardmaten..."},
     {1025, K::PushButton, TabStop, 255, 142, 74, 14, "Opties..."},
     {-1, K::GroupBox, 0, 7, 162, 322, 29, "Brandpuntsafstand in mm"},
-    {1003, K::Trackbar, kSlider, 12, 172, 230, 15, ""},
+    {1003, K::Trackbar, TabStop, 12, 172, 230, 15, ""},
     {1001, K::Edit, kTextEdit, 247, 173, 27, 12, ""},
     {1006, K::UpDown, ArrowKeys, 274, 172, 11, 14, ""},
     {-1, K::GroupBox, 0, 7, 196, 322, 29, "Projectie-afstand in m"},
-    {1000, K::Trackbar, kSlider, 12, 206, 230, 15, ""},
+    {1000, K::Trackbar, TabStop, 12, 206, 230, 15, ""},
     {1005, K::Edit, kTextEdit, 247, 207, 27, 12, ""},
     {1008, K::UpDown, ArrowKeys, 274, 206, 11, 14, ""},
     {-1, K::GroupBox, 0, 7, 230, 322, 29, "Beeldbreedte in cm"},
-    {1004, K::Trackbar, kSlider, 12, 240, 230, 15, ""},
+    {1004, K::Trackbar, TabStop, 12, 240, 230, 15, ""},
     {1010, K::Edit, kNumberEdit, 247, 241, 27, 12, ""},
     {1011, K::UpDown, ArrowKeys, 274, 240, 11, 14, ""},
-    {1007, K::RadioButton, PushLike | Group, 290, 172, 34, 14, "Bepalen"},
-    {1009, K::RadioButton, PushLike, 290, 206, 34, 14, "Bepalen"},
-    {1012, K::RadioButton, PushLike, 290, 240, 34, 14, "Bepalen"},
+    {1007, K::RadioButton, Group, 290, 172, 34, 14, "Bepalen"},
+    {1009, K::RadioButton, 0, 290, 206, 34, 14, "Bepalen"},
+    {1012, K::RadioButton, 0, 290, 240, 34, 14, "Bepalen"},
 }};
 
 constexpr DialogTemplate kTemplate{
@@ -54,8 +53,7 @@ constexpr DialogTemplate kTemplate{
     266,
     "MS Sans Serif",
     8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::MinimizeBox |
-        WindowStyle::ModalFrame | WindowStyle::AppWindow,
+    WindowStyle::SysMenu | WindowStyle::MinimizeBox | WindowStyle::AppWindow,
     kControls,
 };
 

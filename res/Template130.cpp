@@ -57,7 +57,7 @@ constexpr DialogTemplate kTemplate{
     169,
     "MS Sans Serif",
     8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::ModalFrame,
+    WindowStyle::SysMenu,
     kControls,
 };
 

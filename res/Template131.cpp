@@ -33,14 +33,7 @@ constexpr std::array<ControlTemplate, 22> kControls{{
 }};
 
 constexpr DialogTemplate kTemplate{
-    131,
-    "Diarahmen",
-    378,
-    102,
-    "MS Sans Serif",
-    8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::ModalFrame,
-    kControls,
+    131, "Diarahmen", 378, 102, "MS Sans Serif", 8, WindowStyle::SysMenu, kControls,
 };
 
 } // namespace

@@ -44,14 +44,7 @@ constexpr std::array<ControlTemplate, 31> kControls{{
 }};
 
 constexpr DialogTemplate kTemplate{
-    132,
-    "Opties",
-    162,
-    207,
-    "MS Sans Serif",
-    8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::ModalFrame,
-    kControls,
+    132, "Opties", 162, 207, "MS Sans Serif", 8, WindowStyle::SysMenu, kControls,
 };
 
 } // namespace

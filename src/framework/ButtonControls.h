@@ -2,17 +2,17 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <utility>
 #include <vector>
 
-// A radio button that presses itself in when clicked and lets the other buttons of its
-// group out; clicking a pressed button leaves it pressed. A group may have none pressed.
-template <class Base> class AutoRadio : public Base {
+// A radio button drawn as a push button that presses itself in when clicked and lets the
+// other buttons of its group out; clicking a pressed button leaves it pressed. A group may
+// have none pressed.
+class PushLikeRadio : public QPushButton {
 public:
-    explicit AutoRadio(QWidget* parent = nullptr) : Base(parent) {
-        this->setCheckable(true);
-        this->setAutoExclusive(false);
+    explicit PushLikeRadio(QWidget* parent = nullptr) : QPushButton(parent) {
+        setCheckable(true);
+        setAutoExclusive(false);
     }
 
     // The buttons of the group, this one included.
@@ -25,12 +25,9 @@ protected:
                 other->setChecked(false);
             }
         }
-        this->setChecked(true);
+        setChecked(true);
     }
 
 private:
     std::vector<QAbstractButton*> group_;
 };
-
-using PushLikeRadio = AutoRadio<QPushButton>;
-using RadioControl = AutoRadio<QRadioButton>;

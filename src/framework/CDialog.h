@@ -69,10 +69,6 @@ public:
     void SendSysCommand(unsigned id, long lParam = 0);
     // Answers whether the dialog handled the wheel message.
     bool SendMouseWheel(unsigned flags, short zDelta, QPoint point);
-    // A wheel message (distance in the high 16 bits of wParam, key flags in the low ones)
-    // to target or, when it does not handle it, to its parents up to this dialog.
-    long SendMouseWheelTo(QWidget* target, unsigned long wParam, long lParam);
-    long SendRegisteredMessage(unsigned message, unsigned long wParam, long lParam);
 
     const DialogTemplate& Template() const { return template_; }
     DialogBaseUnits BaseUnits() const { return baseUnits_; }

@@ -17,8 +17,6 @@
 
 #include <QAbstractButton>
 
-unsigned WheelRollMessage = 0;
-
 CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent) {
     appIcon = LoadAppIcon();
     MapMessages();
@@ -40,9 +38,9 @@ void CProjectionDlg::MapMessages() {
     map.KillFocus(IDC_FOCAL_LENGTH, [this] { OnKillFocusFocalLength(); });
     map.KillFocus(IDC_DISTANCE, [this] { OnKillFocusDistance(); });
     map.KillFocus(IDC_IMAGE_WIDTH, [this] { OnKillFocusImageWidth(); });
-    map.Spin(IDC_FOCAL_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinFocalLength(n, r); });
-    map.Spin(IDC_DISTANCE_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinDistance(n, r); });
-    map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinImageWidth(n, r); });
+    map.Spin(IDC_FOCAL_SPIN, [this](int delta) { OnSpinFocalLength(delta); });
+    map.Spin(IDC_DISTANCE_SPIN, [this](int delta) { OnSpinDistance(delta); });
+    map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](int delta) { OnSpinImageWidth(delta); });
     map.DropFiles([this](const QStringList& paths) { OnDropFiles(paths); });
     map.LButtonDown([this](unsigned flags, QPoint point) { OnLButtonDown(flags, point); });
     map.Command(IDC_SCREEN_SIZES, [this] { OnScreenSizes(); });
@@ -50,9 +48,6 @@ void CProjectionDlg::MapMessages() {
     map.Command(IDC_OPTIONS, [this] { OnOptions(); });
     map.MouseWheel([this](unsigned flags, short zDelta, QPoint point) {
         return OnMouseWheel(flags, zDelta, point);
-    });
-    map.Registered(&WheelRollMessage, [this](unsigned long wParam, long lParam) {
-        return OnRegisteredWheel(wParam, lParam);
     });
 }
 
@@ -100,10 +95,6 @@ bool CProjectionDlg::OnInitDialog() {
     previewPane->resize(pane.width() / 2 * 2 + 1, pane.height() / 2 * 2 + 1);
 
     SetSliderRanges();
-    for (UpDownControl* spin : {focalSpin, distanceSpin, imageWidthSpin}) {
-        spin->SetRange(0, 100);
-        spin->SetBase(10);
-    }
     const std::string lastImage = lastImagePath_;
     LoadPicture(picture_, lastImagePath_, lastImage);
     UpdateDisplay();

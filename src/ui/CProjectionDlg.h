@@ -14,11 +14,6 @@ class StaticFrame;
 class Trackbar;
 class UpDownControl;
 
-// The id of the registered wheel message that older wheel drivers send, 0 when none is
-// registered. No such message exists on this platform, so it stays 0 and the message map
-// entry for it never matches.
-extern unsigned WheelRollMessage;
-
 // The calculator window: every quantity in a field, the three projection quantities also
 // on a slider and a spin button, the "Bepalen" buttons that choose the computed quantity,
 // and the preview pane. Every user action changes one input of the ProjectionState, which
@@ -62,16 +57,15 @@ protected:
     void OnKillFocusFocalLength();
     void OnKillFocusDistance();
     void OnKillFocusImageWidth();
-    void OnSpinFocalLength(NMUPDOWN& notify, long& result);
-    void OnSpinDistance(NMUPDOWN& notify, long& result);
-    void OnSpinImageWidth(NMUPDOWN& notify, long& result);
+    void OnSpinFocalLength(int delta);
+    void OnSpinDistance(int delta);
+    void OnSpinImageWidth(int delta);
     void OnDropFiles(const QStringList& paths);
     void OnLButtonDown(unsigned flags, QPoint point);
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
-    long OnRegisteredWheel(unsigned long wParam, long lParam);
 
 private:
     void MapMessages();
@@ -107,5 +101,4 @@ private:
     std::string lastImagePath_;
     PictureBuffer picture_;
     PreviewImage preview_;
-    NMUPDOWN wheelSpinNotify_{};
 };

@@ -39,7 +39,6 @@ public:
 
     std::vector<std::string> log; // "kill 10", "click 60", "scroll 1 57", "spin 1", ...
     int okCount = 0;
-    bool refuseSpin = false;
 
     QLineEdit* Edit(int id) const { return GetDlgItemAs<QLineEdit>(id); }
 

@@ -17,7 +17,6 @@ class RecordingDlg : public CProjectionDlg {
 public:
     std::vector<bool> redraws; // force flag of each RedrawPreview
     using CProjectionDlg::OnMouseWheel;
-    using CProjectionDlg::OnRegisteredWheel;
 
 protected:
     void RedrawPreview(bool force) override {

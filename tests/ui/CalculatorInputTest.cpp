@@ -98,17 +98,6 @@ TEST_F(CalculatorTest, TheWheelAwayFromTheUserRaisesAFieldAndLowersASlider) {
     EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("6.95"));
 }
 
-TEST_F(CalculatorTest, TheRegisteredWheelForwardsToTheFocusedField) {
-    Open();
-    EXPECT_EQ(WheelRollMessage, 0u);
-    EXPECT_EQ(dialog->SendRegisteredMessage(WheelRollMessage, 120, 0), 0);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
-    EXPECT_EQ(dialog->OnRegisteredWheel(120, 0), 1);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("301"));
-    EXPECT_EQ(dialog->OnRegisteredWheel(static_cast<unsigned long>(-120), 0), 1);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
-}
-
 TEST_F(CalculatorTest, ASpinStepFocusesItsFieldAndDrawsUnforced) {
     Open();
     dialog->redraws.clear();
