@@ -85,6 +85,8 @@ private:
     bool DrawPreviewImage(bool force);
     // The pane's own paint: it shows the preview as drawn, its frame included.
     void ShowPreview(QPainter& painter);
+    // Draws the preview again when the window's pixel density is not the one it was drawn at.
+    void OnScreenChanged();
     // Where the preview's frame lies, in dialog client coordinates (logical pixels).
     QRectF PreviewFrame() const;
 
