@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth imagemagick libxdamage-dev libxtst-dev
+  xvfb xdotool xclip xauth imagemagick libxdamage-dev libxtst-dev
   clang libclang-rt-dev
   clang-format
   desktop-file-utils

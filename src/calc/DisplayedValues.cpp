@@ -10,7 +10,7 @@ EditedValues DisplayedValues(const ProjectionState& state) {
     shown.slideHeightText = FormatOneDecimal(state.slideHeight);
     shown.focalLengthText = FormatOneDecimal(state.focalLength);
     shown.distanceText = FormatTwoDecimals(state.distance);
-    shown.imageWidthCm = SaturatingTrunc(state.imageWidth * 100);
+    shown.imageWidthCm = state.ImageWidthFieldCm();
     const bool known = state.resultType >= 0 && state.resultType <= 2;
     shown.resultSelection = known ? state.resultType : -1;
     return shown;

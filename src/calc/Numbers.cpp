@@ -29,6 +29,12 @@ std::int32_t HalfUp(double v) {
     return SaturatingTrunc(v + 0.5);
 }
 
+std::int32_t TruncateDecimal(double v) {
+    // Far below any unit shown, far above the error of a product of a few decimals.
+    constexpr double tolerance = 1e-6;
+    return SaturatingTrunc(v < 0 ? v - tolerance : v + tolerance);
+}
+
 namespace {
 
 bool IsDigit(char c) {

@@ -34,8 +34,8 @@ std::int32_t SliderPosition(const SliderScale& scale, int code, int position) {
 }
 
 // A quantity in small units moved by a step and clamped, as a 32-bit count.
-std::int32_t Stepped(double units, int delta, std::int32_t minimum, std::int32_t maximum) {
-    const std::int64_t v = std::int64_t{HalfUp(units)} + delta;
+std::int32_t Stepped(std::int32_t units, int delta, std::int32_t minimum, std::int32_t maximum) {
+    const std::int64_t v = std::int64_t{units} + delta;
     return static_cast<std::int32_t>(ClampMinimumWins(v, minimum, maximum));
 }
 
@@ -210,13 +210,13 @@ void ProjectionState::StepFocalLength(int delta) {
 void ProjectionState::StepAfterShift(Quantity quantity, int delta) {
     switch (quantity) {
     case Quantity::FocalLength:
-        focalLength = Stepped(focalLength * 10, delta, focalMin, focalMax) * 0.1;
+        focalLength = Stepped(HalfUp(focalLength * 10), delta, focalMin, focalMax) * 0.1;
         break;
     case Quantity::Distance:
-        distance = Stepped(distance * 100, delta, distanceMin, distanceMax) * 0.01;
+        distance = Stepped(HalfUp(distance * 100), delta, distanceMin, distanceMax) * 0.01;
         break;
     case Quantity::ImageWidth:
-        imageWidth = Stepped(imageWidth * 100, delta, imageWidthMin, imageWidthMax) * 0.01;
+        imageWidth = Stepped(ImageWidthFieldCm(), delta, imageWidthMin, imageWidthMax) * 0.01;
         break;
     }
     Solve();
@@ -310,4 +310,8 @@ std::int32_t ProjectionState::DistanceSliderPosition() const {
 
 std::int32_t ProjectionState::ImageWidthSliderPosition() const {
     return HalfUp(imageWidth * 20);
+}
+
+std::int32_t ProjectionState::ImageWidthFieldCm() const {
+    return TruncateDecimal(imageWidth * 100);
 }

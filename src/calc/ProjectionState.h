@@ -76,7 +76,8 @@ struct ProjectionState {
     void TrackImageWidth(int code, int position);
     void TrackFocalLength(int code, int position);
 
-    // Spin and wheel steps: a signed delta in centimetres or tenths of a millimetre.
+    // Spin and wheel steps: a signed delta in centimetres or tenths of a millimetre, from
+    // the value its field shows.
     void StepDistance(int delta);
     void StepImageWidth(int delta);
     void StepFocalLength(int delta);
@@ -109,4 +110,8 @@ struct ProjectionState {
     std::int32_t FocalSliderPosition() const;
     std::int32_t DistanceSliderPosition() const;
     std::int32_t ImageWidthSliderPosition() const;
+
+    // The image width in the whole centimetres its field shows: truncated, as the decimal
+    // value reads (a computed 2.70667 m shows 270, a typed 205 cm shows 205).
+    std::int32_t ImageWidthFieldCm() const;
 };

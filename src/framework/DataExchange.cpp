@@ -1,21 +1,14 @@
 #include "DataExchange.h"
 
+#include "EditControl.h"
 #include "IntegerText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QLineEdit>
 
 namespace {
-QLineEdit* Field(CDataExchange* pDX, int id) {
-    return pDX->m_pDlgWnd->GetDlgItemAs<QLineEdit>(id);
-}
-
-// Leaves a field that already shows text alone, so its cursor and selection stay.
-void Show(QLineEdit* field, const QString& text) {
-    if (field->text() != text) {
-        field->setText(text);
-    }
+EditControl* Field(CDataExchange* pDX, int id) {
+    return pDX->m_pDlgWnd->GetDlgItemAs<EditControl>(id);
 }
 } // namespace
 
@@ -27,24 +20,24 @@ void CDataExchange::FailInteger(QWidget* field) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
-    QLineEdit* field = Field(pDX, id);
+    EditControl* field = Field(pDX, id);
     if (pDX->Failed() || !field) {
         return;
     }
     if (pDX->m_bSaveAndValidate) {
         value = field->text().toStdString();
     } else {
-        Show(field, QString::fromStdString(value));
+        field->ShowText(QString::fromStdString(value));
     }
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
-    QLineEdit* field = Field(pDX, id);
+    EditControl* field = Field(pDX, id);
     if (pDX->Failed() || !field) {
         return;
     }
     if (!pDX->m_bSaveAndValidate) {
-        Show(field, QString::number(value));
+        field->ShowText(QString::number(value));
         return;
     }
     if (const auto number = ReadDialogInteger(field->text().toStdString())) {

@@ -10,6 +10,13 @@ EditControl::EditControl(bool numbersOnly, QWidget* parent)
     setAcceptDrops(false);
 }
 
+void EditControl::ShowText(const QString& text) {
+    shown_ = text;
+    if (this->text() != text) {
+        setText(text);
+    }
+}
+
 void EditControl::keyPressEvent(QKeyEvent* event) {
     if (numbersOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const QString text = event->text();

@@ -3,11 +3,18 @@
 #include <QLineEdit>
 
 // A one-line text field. In number style, typed characters other than digits are refused
-// (pasted text is not filtered). Reports the loss of the keyboard focus.
+// (pasted text is not filtered). Reports the loss of the keyboard focus, and knows whether
+// the user changed what the program last showed in it.
 class EditControl : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditControl(bool numbersOnly, QWidget* parent = nullptr);
+
+    // Shows text as the program's own; a field that already shows it keeps its cursor and
+    // selection.
+    void ShowText(const QString& text);
+    // The field holds another text than the program last showed.
+    bool ChangedByUser() const { return text() != shown_; }
 
 Q_SIGNALS:
     void focusLost();
@@ -18,4 +25,5 @@ protected:
 
 private:
     bool numbersOnly_;
+    QString shown_;
 };

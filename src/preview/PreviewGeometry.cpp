@@ -30,10 +30,10 @@ PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInp
     const double slideAspect = in.slideWidth / in.slideHeight;
 
     if (screenAspect > paneAspect) {
-        const std::int64_t h = SaturatingTrunc(static_cast<double>(g.W) / screenAspect) / 2;
+        const std::int64_t h = TruncateDecimal(static_cast<double>(g.W) / screenAspect) / 2;
         g.screen = Normalised({0, g.cy - h, g.W + 2, g.cy + h + 2});
     } else {
-        const std::int64_t h = SaturatingTrunc(screenAspect * static_cast<double>(g.H)) / 2;
+        const std::int64_t h = TruncateDecimal(screenAspect * static_cast<double>(g.H)) / 2;
         g.screen = Normalised({g.cx - h, 0, g.cx + h + 2, g.H + 2});
     }
     g.sw = g.screen.right - g.screen.left - 2;
@@ -41,8 +41,8 @@ PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInp
     g.frame = {pane.left - margin, pane.top - margin, pane.right + margin, pane.bottom + margin};
 
     const double q = static_cast<double>(g.sw) * in.imageWidth / in.screenWidth;
-    g.iw = SaturatingTrunc(q);
-    g.ih = SaturatingTrunc(q / slideAspect);
+    g.iw = TruncateDecimal(q);
+    g.ih = TruncateDecimal(q / slideAspect);
     g.x0 = g.cx - g.iw / 2 + 1;
     g.y0 = g.cy - g.ih / 2 + 1;
 

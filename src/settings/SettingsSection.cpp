@@ -70,7 +70,11 @@ void LoadSettings(const ProfileStore& store, ProjectionState& state, std::string
     state.resultType = ResultImageWidth;
     state.Solve();
 
+    // Only the three result buttons are types: any other stored value, such as the -1 of
+    // a window closed with none pressed, computes the image width with its button pressed.
     state.resultType = Read(store, resultTypeKey, ResultImageWidth);
+    if (state.resultType < ResultFocalLength || state.resultType > ResultImageWidth)
+        state.resultType = ResultImageWidth;
     state.focalMax = Read(store, maxFocalLengthKey, 3000);
     state.distanceMax = Read(store, maxDistanceKey, 5000);
     state.imageWidthMax = Read(store, maxImageWidthKey, 1500);

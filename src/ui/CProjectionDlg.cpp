@@ -5,6 +5,7 @@
 #include "CalculatorIds.h"
 #include "DataExchange.h"
 #include "DisplayedValues.h"
+#include "EditControl.h"
 #include "KeyState.h"
 #include "LoadPicture.h"
 #include "SettingsSection.h"
@@ -30,7 +31,7 @@ void CProjectionDlg::MapMessages() {
     map.HScroll([this](int code, int position, QWidget* bar) { OnHScroll(code, position, bar); });
     map.Destroy([this] { OnDestroy(); });
     for (int id : {IDC_SCREEN_WIDTH, IDC_SCREEN_HEIGHT, IDC_SLIDE_WIDTH, IDC_SLIDE_HEIGHT}) {
-        map.KillFocus(id, [this] { OnKillFocusSize(); });
+        map.KillFocus(id, [this, id] { OnKillFocusSize(id); });
     }
     map.Command(IDC_DETERMINE_FOCAL_LENGTH, [this] { OnDetermineFocalLength(); });
     map.Command(IDC_DETERMINE_DISTANCE, [this] { OnDetermineDistance(); });
@@ -195,8 +196,14 @@ void CProjectionDlg::CommitEdits(QWidget* control) {
 }
 
 void CProjectionDlg::OnOK() {
-    // Enter takes in the focused field; the window stays open.
-    CommitEdits(GetFocus());
+    // Enter takes in the focused field when the user changed it, and commits from any other
+    // control; the window stays open.
+    QWidget* focus = GetFocus();
+    if (qobject_cast<EditControl*>(focus)) {
+        CommitIfChanged(focus);
+    } else {
+        CommitEdits(focus);
+    }
 }
 
 void CProjectionDlg::OnDestroy() {

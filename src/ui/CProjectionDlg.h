@@ -43,6 +43,9 @@ protected:
     // Takes in what the user typed; control is the field that was edited or has the
     // focus, or none.
     void CommitEdits(QWidget* control);
+    // CommitEdits for an edit field whose text the user changed; nothing otherwise.
+    void CommitIfChanged(QWidget* control);
+    static bool ChangedByUser(QWidget* control);
 
     void OnSysCommand(unsigned id, long lParam);
     // The dialog's paint shows the preview as last drawn; exposed is in dialog client
@@ -50,7 +53,7 @@ protected:
     void OnPaint(QPainter& painter, const QRect& exposed);
     void OnHScroll(int code, int position, QWidget* bar);
     void OnDestroy();
-    void OnKillFocusSize();
+    void OnKillFocusSize(int id);
     void OnDetermineFocalLength();
     void OnDetermineDistance();
     void OnDetermineImageWidth();

@@ -2,6 +2,7 @@
 
 #include "CalculatorIds.h"
 #include "ChoiceDialogs.h"
+#include "EditControl.h"
 #include "KeyState.h"
 #include "ScrollCodes.h"
 #include "Trackbar.h"
@@ -26,20 +27,35 @@ void CProjectionDlg::OnHScroll(int code, int, QWidget* bar) {
     RedrawPreview(false);
 }
 
-void CProjectionDlg::OnKillFocusSize() {
-    CommitEdits(nullptr);
+// Leaving a field takes in what the user typed there. A field left as the program wrote it
+// commits nothing: passing through it moves no value and no computed role.
+void CProjectionDlg::OnKillFocusSize(int id) {
+    if (ChangedByUser(GetDlgItem(id))) {
+        CommitEdits(nullptr);
+    }
 }
 
 void CProjectionDlg::OnKillFocusFocalLength() {
-    CommitEdits(GetDlgItem(IDC_FOCAL_LENGTH));
+    CommitIfChanged(GetDlgItem(IDC_FOCAL_LENGTH));
 }
 
 void CProjectionDlg::OnKillFocusDistance() {
-    CommitEdits(GetDlgItem(IDC_DISTANCE));
+    CommitIfChanged(GetDlgItem(IDC_DISTANCE));
 }
 
 void CProjectionDlg::OnKillFocusImageWidth() {
-    CommitEdits(GetDlgItem(IDC_IMAGE_WIDTH));
+    CommitIfChanged(GetDlgItem(IDC_IMAGE_WIDTH));
+}
+
+bool CProjectionDlg::ChangedByUser(QWidget* control) {
+    const auto* field = qobject_cast<EditControl*>(control);
+    return field && field->ChangedByUser();
+}
+
+void CProjectionDlg::CommitIfChanged(QWidget* control) {
+    if (ChangedByUser(control)) {
+        CommitEdits(control);
+    }
 }
 
 void CProjectionDlg::DetermineResult(int button, bool ctrlHeld) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Vistamat executable under its own Xvfb with an empty settings folder: types a
-# distance and closes with Escape; starts again and closes; starts a renamed copy. After
+# distance and closes with Escape; types an image width and reads the field back; starts
+# again and closes; starts a renamed copy. After
 # each run the settings file must hold what the run showed.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
@@ -9,6 +10,17 @@ source "$(dirname "$0")/x_session.sh"
 run "$program" "$to_distance" "type 12,5" "key Tab"
 check_complete "$settings"
 [ "$(value "$settings" Distance)" = 1250 ] || fail "distance not saved: $(cat "$settings")"
+
+# A typed image width is shown as typed: the field's text, copied to the clipboard, reads
+# 205 after Enter (not 204, the binary artefact of 2.05 m).
+start "$program"
+act "$started_window" "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab" "type 205" \
+  "key Return" "key ctrl+a" "key ctrl+c"
+shown=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied from the image width"
+close "$started_window" "$started_pid"
+[ "$shown" = 205 ] || fail "typed image width 205 shows as '$shown'"
+[ "$(value "$settings" Distance)" = 530 ] || fail "distance not computed from 205 cm"
+sed -i 's/^Distance=.*/Distance=1250/; s/^Result%20Type=.*/Result%20Type=2/' "$settings"
 
 # Second run: the stored distance is shown and saved back unchanged.
 run "$program"

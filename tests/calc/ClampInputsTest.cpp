@@ -145,6 +145,72 @@ TEST(ProjectionState, DefaultsAgreeWithTheProjectionRule) {
     EXPECT_EQ(state.resultType, ResultImageWidth);
 }
 
+// The image-width field shows whole centimetres truncated, as the decimal value reads: a
+// typed width comes back as typed, however its metres fall in binary (205 x 0.01 x 100 is
+// 204.99999999999997).
+TEST(DisplayedValues, ATypedImageWidthShowsAsTyped) {
+    int wrong = 0;
+    for (std::int32_t typed = 1; typed <= 10000; ++typed) {
+        ProjectionState state;
+        EditedValues edited = DisplayedValues(state);
+        edited.imageWidthCm = typed;
+        state.ClampInputs(edited);
+        state.imageWidth = typed * 0.01; // also below the field's minimum
+        if (DisplayedValues(state).imageWidthCm != typed) {
+            ADD_FAILURE() << typed << " cm shows as " << DisplayedValues(state).imageWidthCm;
+            if (++wrong == 5)
+                break;
+        }
+    }
+}
+
+TEST(DisplayedValues, AComputedImageWidthIsTruncated) {
+    const struct {
+        const char* name;
+        double metres;
+        std::int32_t shown;
+    } cases[] = {
+        {"defaults, 2.70667 m", 7.0 * 34.8 / 90.0, 270},
+        {"1.5 m x 34.8 / 90 is 0.58 m", 1.5 * 34.8 / 90.0, 58},
+        {"just short of a centimetre", 2.7099, 270},
+        {"a micrometre short is not enough", 2.71 - 1e-6, 270},
+        {"beyond the 32-bit range", 1e300, Int32Max},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectionState state;
+        state.imageWidth = c.metres;
+        EXPECT_EQ(DisplayedValues(state).imageWidthCm, c.shown);
+    }
+}
+
+// Solve multiplies before it divides; the other order shows other numbers.
+TEST(Solve, MultipliesBeforeItDivides) {
+    ProjectionState state;
+    state.distance = 125 * 0.01;
+    state.slideWidth = 36.0;
+    state.focalLength = 50.0;
+    state.Solve();
+    EXPECT_EQ(state.imageWidth, 1.25 * 36.0 / 50.0);
+    EXPECT_EQ(DisplayedValues(state).imageWidthCm, 90); // 1.25 * (36 / 50) shows 89
+
+    state.resultType = ResultDistance;
+    state.imageWidth = 0.7;
+    state.focalLength = 90.0;
+    state.slideWidth = 24.0;
+    state.Solve();
+    EXPECT_EQ(state.distance, 0.7 * 90.0 / 24.0);
+    EXPECT_EQ(state.DistanceSliderPosition(), 52); // 0.7 * (90 / 24) is 2.625: 53
+
+    state.resultType = ResultFocalLength;
+    state.distance = 125 * 0.01;
+    state.imageWidth = 90 * 0.01;
+    state.slideWidth = 23.4;
+    state.Solve();
+    EXPECT_EQ(state.focalLength, 1.25 * 23.4 / 0.9);
+    EXPECT_EQ(state.FocalSliderPosition(), 33); // 1.25 * (23.4 / 0.9) is 32.4999...: 32
+}
+
 struct CommitCase {
     const char* name;
     std::optional<Quantity> edited;

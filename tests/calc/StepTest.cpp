@@ -81,7 +81,11 @@ TEST(StepAfterShift, StepsWithoutShiftingAndSolves) {
 
 TEST(StepImageWidth, MovesWholeCentimetresWithinTheLimits) {
     const StepCase cases[] = {
-        {"wheel up", 2.706666, 1, 272},
+        // A step starts from the whole centimetres the field shows (270 for 2.7066 m).
+        {"wheel up from a computed width", 2.706666, 1, 271},
+        {"wheel down from a computed width", 2.706666, -1, 269},
+        {"up from a typed 205 cm", 205 * 0.01, 1, 206},
+        {"down from a typed 232 cm", 232 * 0.01, -1, 231},
         {"at the maximum", 15.0, 1, 1500},
         {"at the minimum", 0.2, -1, 20},
         {"largest delta", 3.0, IntMax, 1500},

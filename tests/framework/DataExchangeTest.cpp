@@ -122,17 +122,27 @@ TEST_F(DataExchangeTest, TheRealMessageBoxIsModalOwnedAndCaptioned) {
     QString seenText;
     QString seenCaption;
     QWidget* seenOwner = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seenText = box->text();
-        seenCaption = box->windowTitle();
-        seenOwner = box->parentWidget();
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        box->accept();
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    // Answers whatever modal window is up, so a missing or unexpected box fails the test
+    // instead of leaving the exchange waiting.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seenText = box->text();
+            seenCaption = box->windowTitle();
+            seenOwner = box->parentWidget();
+            seenIcon = box->icon();
+        }
+        if (modal) {
+            modal->close();
+        }
     });
+    answer.start(10);
     dialog.Edit(kNumber)->clear();
     EXPECT_FALSE(dialog.UpdateData(true));
+    answer.stop();
+    EXPECT_EQ(seenIcon, QMessageBox::Warning);
     EXPECT_EQ(seenText, QStringLiteral("Tik een geheel getal in."));
     EXPECT_EQ(seenCaption, QStringLiteral("framework_tests"));
     EXPECT_EQ(seenOwner, &dialog);

@@ -136,9 +136,11 @@ TEST_F(DialogEventsTest, TheWindowMenuOffersTheStandardItemsThenTheAppendedOnes)
 }
 
 TEST_F(DialogEventsTest, ARightClickOutsideTheControlsOpensTheWindowMenu) {
-    QTimer::singleShot(0, [this] {
-        QWidget* popup = QApplication::activePopupWidget();
-        EXPECT_EQ(popup, &dialog.GetSystemMenu()->Menu());
+    QWidget* popup = nullptr;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        popup = QApplication::activePopupWidget();
+        looked = true;
         if (popup) {
             popup->close();
         }
@@ -146,7 +148,8 @@ TEST_F(DialogEventsTest, ARightClickOutsideTheControlsOpensTheWindowMenu) {
     const QPoint outside(dialog.width() - 3, dialog.height() - 3);
     QContextMenuEvent event(QContextMenuEvent::Mouse, outside, dialog.mapToGlobal(outside));
     QApplication::sendEvent(&dialog, &event);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
+    EXPECT_EQ(popup, &dialog.GetSystemMenu()->Menu());
     EXPECT_TRUE(event.isAccepted());
 }
 
@@ -157,10 +160,19 @@ TEST_F(DialogEventsTest, F1DoesNothing) {
     EXPECT_EQ(dialog.GetFocus(), dialog.Edit(kNumber));
 }
 
-TEST_F(DialogEventsTest, ReplacedKeyStateIsWhatTheDialogReads) {
+// The key state follows the keyboard while a key is held, not the event being handled;
+// a replaced source answers instead until the previous one is put back.
+TEST_F(DialogEventsTest, KeyStateFollowsTheHeldKeysAndCanBeReplaced) {
+    QTest::keyPress(dialog.Edit(kNumber), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(AsyncKeyModifiers(), Qt::ShiftModifier);
+    QTest::keyRelease(dialog.Edit(kNumber), Qt::Key_Shift);
+    EXPECT_EQ(AsyncKeyModifiers(), Qt::NoModifier);
+
     const KeyStateSource previous = SetKeyStateSource([] { return Qt::ControlModifier; });
+    QTest::keyPress(dialog.Edit(kNumber), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(AsyncKeyModifiers(), Qt::ControlModifier);
-    SetKeyStateSource(previous);
-    EXPECT_EQ(AsyncKeyModifiers(), QGuiApplication::queryKeyboardModifiers());
+    EXPECT_EQ(SetKeyStateSource(previous)(), Qt::ControlModifier);
+    EXPECT_EQ(AsyncKeyModifiers(), Qt::ShiftModifier);
+    QTest::keyRelease(dialog.Edit(kNumber), Qt::Key_Shift);
 }
 } // namespace

@@ -151,7 +151,6 @@ TEST(SettingsSection, ValuesBeyondTheirLimitsLoadAsStored) {
     store.SetText("Settings", "Distance", "2147483647");
     store.SetText("Settings", "Slide Width", "1");
     store.SetText("Settings", "Max Distance", "-5");
-    store.SetText("Settings", "Result Type", "7");
     store.SetText("Settings", "Lens Raster", "-3");
     store.SetText("Settings", "Lens Pos 00", "99999");
 
@@ -161,7 +160,6 @@ TEST(SettingsSection, ValuesBeyondTheirLimitsLoadAsStored) {
     EXPECT_DOUBLE_EQ(state.distance, 21474836.47);
     EXPECT_DOUBLE_EQ(state.slideWidth, 0.1);
     EXPECT_EQ(state.distanceMax, -5);
-    EXPECT_EQ(state.resultType, 7);
     EXPECT_EQ(state.lensRaster.snapEnabled, -3);
     EXPECT_EQ(state.lensRaster.lenses[0], 99999);
     EXPECT_TRUE(std::isfinite(state.imageWidth));
@@ -181,6 +179,26 @@ TEST(SettingsSection, StoredResultTypeIsTakenOnlyAfterTheImageWidthIsComputed) {
         EXPECT_EQ(state.focalLength, 800 * 0.1);
         EXPECT_EQ(state.distance, 500 * 0.01);
         EXPECT_DOUBLE_EQ(state.imageWidth, 2.25);
+    }
+}
+
+// Only the three result buttons are result types: anything else would leave no button
+// pressed and the image width unsettable, so it loads as the computed image width.
+TEST(SettingsSection, StoredResultTypeOutsideTheButtonsLoadsAsImageWidth) {
+    const struct {
+        const char* stored;
+        std::int32_t expected;
+    } cases[] = {
+        {"0", ResultFocalLength},          {"1", ResultDistance},
+        {"2", ResultImageWidth},           {"3", ResultImageWidth},
+        {"7", ResultImageWidth},           {"-1", ResultImageWidth},
+        {"-2147483648", ResultImageWidth}, {"2147483647", ResultImageWidth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MemoryProfileStore store;
+        store.SetText("Settings", "Result Type", c.stored);
+        EXPECT_EQ(Load(store).resultType, c.expected);
     }
 }
 

@@ -23,9 +23,9 @@ TEST_F(CalculatorTest, APlainBepalenClickMovesOnlyTheComputedRole) {
     EXPECT_TRUE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
     EXPECT_FALSE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
     EXPECT_EQ(dialog->State().resultType, ResultFocalLength);
-    // The screen width field lost the focus to the button and committed; the click itself
-    // draws nothing.
-    EXPECT_EQ(dialog->redraws, (std::vector<bool>{true}));
+    // The screen width field lost the focus to the button unchanged, so it committed
+    // nothing; the click itself draws nothing.
+    EXPECT_EQ(dialog->redraws, (std::vector<bool>{}));
 }
 
 TEST_F(CalculatorTest, CtrlClickFitsTheImageToTheScreen) {
@@ -107,8 +107,8 @@ TEST_F(CalculatorTest, ASpinStepFocusesItsFieldAndDrawsUnforced) {
     // The image width was computed; the step hands that role to the distance.
     EXPECT_TRUE(Pressed(IDC_DETERMINE_DISTANCE));
     EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("7.01"));
-    // The screen field committed on leaving (forced); the step draws unforced.
-    EXPECT_EQ(dialog->redraws, (std::vector<bool>{true, false}));
+    // The screen field was left unchanged and committed nothing; the step draws unforced.
+    EXPECT_EQ(dialog->redraws, (std::vector<bool>{false}));
 }
 
 TEST_F(CalculatorTest, ASpinStepCommitsTheFieldBeingEditedAfterItsShift) {

@@ -55,8 +55,8 @@ TEST_F(CalculatorTest, ThePreviewPaneIsMadeOddSized) {
     EXPECT_EQ(pane.width(), template_.width() / 2 * 2 + 1);
     EXPECT_EQ(pane.height(), template_.height() / 2 * 2 + 1);
     EXPECT_EQ(dialog->GetDlgItem(IDC_PREVIEW)->pos(), dialog->MapDialogRect(units).topLeft());
-    // With base units 6 x 13, as the classic 8-point font gives, the 360 pixels become 361.
-    EXPECT_EQ(QRect(0, 0, 360, 241).width() / 2 * 2 + 1, 361);
+    EXPECT_EQ(pane.width() % 2, 1);
+    EXPECT_EQ(pane.height() % 2, 1);
 }
 
 TEST_F(CalculatorTest, LoadsTheStoredSettings) {
@@ -71,16 +71,25 @@ TEST_F(CalculatorTest, LoadsTheStoredSettings) {
     EXPECT_EQ(dialog->LastImagePath(), "/tmp/dia.bmp");
 }
 
-TEST_F(CalculatorTest, AStoredResultTypeOutsideTheButtonsPressesNone) {
-    store->SetText("Settings", "Result Type", "7");
-    Open();
-    EXPECT_FALSE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
-    EXPECT_FALSE(Pressed(IDC_DETERMINE_DISTANCE));
-    EXPECT_FALSE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
-    EXPECT_EQ(dialog->State().resultType, 7);
-    // A read outside a commit takes the buttons' word for it: none pressed is -1.
-    Wheel(120);
-    EXPECT_EQ(dialog->State().resultType, -1);
+TEST_F(CalculatorTest, AStoredResultTypeOutsideTheButtonsComputesTheImageWidth) {
+    for (const char* stored : {"7", "-1"}) {
+        SCOPED_TRACE(stored);
+        store->SetText("Settings", "Result Type", stored);
+        store->SetText("Settings", "Distance", "700");
+        Open();
+        EXPECT_FALSE(Pressed(IDC_DETERMINE_FOCAL_LENGTH));
+        EXPECT_FALSE(Pressed(IDC_DETERMINE_DISTANCE));
+        EXPECT_TRUE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
+        EXPECT_EQ(dialog->State().resultType, ResultImageWidth);
+        // The image width can be set: a wheel step over its field moves it and hands the
+        // computed role to the distance.
+        dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_IMAGE_WIDTH));
+        Wheel(120);
+        EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QStringLiteral("271"));
+        EXPECT_TRUE(Pressed(IDC_DETERMINE_DISTANCE));
+        EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("7.01"));
+        Key(Qt::Key_Escape);
+    }
 }
 
 TEST_F(CalculatorTest, ShiftHeldAtTheStartKeepsTheDefaultsAndTheCloseOverwritesTheStore) {
@@ -103,9 +112,58 @@ TEST_F(CalculatorTest, EnterCommitsAndKeepsTheWindowOpen) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("1.50"));
     EXPECT_EQ(Position(IDC_DISTANCE_SLIDER), 30);
-    // 1.5 m * 34.8 / 90 is 0.58 m just short, shown truncated.
-    EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QStringLiteral("57"));
+    // 1.5 m * 34.8 / 90 is 0.58 m; in binary just short of it, shown as the decimal reads.
+    EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QStringLiteral("58"));
     EXPECT_EQ(dialog->redraws, (std::vector<bool>{true}));
+}
+
+TEST_F(CalculatorTest, ATypedImageWidthShowsAsTyped) {
+    Open();
+    for (const char* typed : {"205", "232", "410", "1499"}) {
+        SCOPED_TRACE(typed);
+        Type(IDC_IMAGE_WIDTH, typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QString::fromUtf8(typed));
+    }
+}
+
+// Passing through fields, or Enter in one, without typing changes nothing: no value, no
+// computed role, no drawing.
+TEST_F(CalculatorTest, AFieldLeftUnchangedCommitsNothing) {
+    Open();
+    dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_FOCAL_LENGTH));
+    dialog->redraws.clear();
+    while (FocusId() != IDC_IMAGE_WIDTH) {
+        Key(Qt::Key_Tab);
+    }
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("7.00"));
+    EXPECT_EQ(Text(IDC_IMAGE_WIDTH), QStringLiteral("270"));
+    EXPECT_TRUE(Pressed(IDC_DETERMINE_IMAGE_WIDTH));
+    EXPECT_EQ(dialog->State().resultType, ResultImageWidth);
+    EXPECT_TRUE(dialog->redraws.empty());
+
+    // Typed back to what it showed, a field is unchanged too.
+    Type(IDC_DISTANCE, "7.00");
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(dialog->redraws.empty());
+}
+
+// With the focal length or the distance computed, a plain start and close keeps every
+// stored quantity: the image width field's whole centimetres are not read back.
+TEST_F(CalculatorTest, AStartAndCloseKeepsTheStoredQuantities) {
+    for (const char* resultType : {"0", "1"}) {
+        SCOPED_TRACE(resultType);
+        store->SetText("Settings", "Result Type", resultType);
+        store->SetText("Settings", "Focal Length", "900");
+        store->SetText("Settings", "Distance", "700");
+        Open();
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Stored("Focal Length"), "900");
+        EXPECT_EQ(Stored("Distance"), "700");
+        EXPECT_EQ(Stored("Result Type"), resultType);
+    }
 }
 
 TEST_F(CalculatorTest, EscapeClosesWithoutAskingAndSavesEverySetting) {
