@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
         return 2;
     const fs::path work = folder;
     const fs::path picture = work / "largest.bmp";
-    WriteFile(picture, LargeBitmapFile(kLargestPictureFile));
+    WriteFileBytes(picture, LargeBitmapFile(kLargestPictureFile));
 
     std::vector<Case> cases{
         {"reference dialog", argv[2], "Vistamat reference dialog", "", 0},

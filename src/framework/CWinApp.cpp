@@ -25,7 +25,7 @@ bool CWinApp::InitInstance() {
 
 void CWinApp::SetRegistryKey(const QString& key) {
     registryKey_ = key;
-    profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_pszAppName);
+    profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_appName);
 }
 
 CWinApp* AfxGetApp() {
@@ -38,8 +38,8 @@ int AfxWinMain(int argc, char** argv) {
     if (!app) {
         return 1;
     }
-    app->m_pszAppName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QCoreApplication::setApplicationName(app->m_pszAppName);
+    app->m_appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QCoreApplication::setApplicationName(app->m_appName);
     int status = 0;
     if (app->InitInstance()) {
         status = QApplication::exec();

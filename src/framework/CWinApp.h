@@ -22,7 +22,7 @@ public:
     virtual int ExitInstance() { return 0; }
 
     // Settings go to the per-user store below key (the company), then the application
-    // name (so m_pszAppName must be set first, as AfxWinMain does).
+    // name (so m_appName must be set first, as AfxWinMain does).
     void SetRegistryKey(const QString& key);
     const QString& RegistryKey() const { return registryKey_; }
 
@@ -31,7 +31,7 @@ public:
     void SetProfileStore(std::shared_ptr<ProfileStore> store) { profileStore_ = std::move(store); }
 
     // The executable's base name, without directory and extension.
-    QString m_pszAppName;
+    QString m_appName;
     // The window whose end ends the program; owner of dialogs without a parent.
     QWidget* m_pMainWnd = nullptr;
 

@@ -88,7 +88,7 @@ void SaveSettings(ProfileStore& store, const ProjectionState& state,
                   const std::string& lastImagePath) {
     store.WriteString(SettingsSection, lastImageFileKey, lastImagePath);
     for (const StoredQuantity& q : storedQuantities)
-        Write(store, q.key, HalfUp(state.*q.field * q.countsPerUnit));
+        Write(store, q.key, AddHalfAndTruncate(state.*q.field * q.countsPerUnit));
 
     Write(store, resultTypeKey, state.resultType);
     Write(store, maxFocalLengthKey, state.focalMax);

@@ -2,7 +2,6 @@
 
 #include "AppIcon.h"
 #include "CWinApp.h"
-#include "CalculatorIds.h"
 #include "DataExchange.h"
 #include "DisplayedValues.h"
 #include "EditControl.h"
@@ -13,6 +12,7 @@
 #include "StringTable.h"
 #include "SystemMenu.h"
 #include "Template102.h"
+#include "Template102Ids.h"
 #include "Trackbar.h"
 #include "UpDownControl.h"
 
@@ -155,7 +155,7 @@ void CProjectionDlg::SetSliderRanges() {
 }
 
 void CProjectionDlg::UpdateDisplay() {
-    edited_ = DisplayedValues(state_);
+    edited_ = DisplayedValuesOf(state_);
     state_.lastFocalPosition = state_.FocalSliderPosition();
     focalSlider->SetPos(state_.lastFocalPosition);
     distanceSlider->SetPos(state_.DistanceSliderPosition());

@@ -1,10 +1,10 @@
 #include "CProjectionDlg.h"
 
-#include "CalculatorIds.h"
 #include "ChoiceDialogs.h"
 #include "EditControl.h"
 #include "KeyState.h"
 #include "ScrollCodes.h"
+#include "Template102Ids.h"
 #include "Trackbar.h"
 
 void CProjectionDlg::OnSysCommand(unsigned id, long) {

@@ -11,7 +11,7 @@ TEST(ChoiceValues, AScreenChoiceSetsOnlyTheScreen) {
     ApplyScreenChoice(state, {1190, 390});
     EXPECT_DOUBLE_EQ(state.screenWidth, 11.90);
     EXPECT_DOUBLE_EQ(state.screenHeight, 3.90);
-    const EditedValues shown = DisplayedValues(state);
+    const EditedValues shown = DisplayedValuesOf(state);
     EXPECT_EQ(shown.screenWidthCm, 1190);
     EXPECT_EQ(shown.screenHeightCm, 390);
     EXPECT_EQ(state.focalLength, before.focalLength);

@@ -78,21 +78,3 @@ void TestDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kFirstRadio, radio);
     DDX_Check(pDX, kCheck, check);
 }
-
-MessageBoxRecorder::MessageBoxRecorder() {
-    previous_ = SetMessageBoxHook(
-        [this](QWidget*, const QString& text, const QString& caption, MessageBoxIcon icon) {
-            shown.push_back({text, caption, icon});
-            return IDOK;
-        });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxHook(std::move(previous_));
-}
-
-CWinApp& TestApp() {
-    static CWinApp app;
-    app.m_pszAppName = QStringLiteral("framework_tests");
-    return app;
-}

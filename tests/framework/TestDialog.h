@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "KeyState.h"
 #include "MessageBox.h"
+#include "TestApp.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -46,22 +46,3 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override { ++okCount; }
 };
-
-// Records message boxes instead of showing them, for as long as it lives.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    struct Shown {
-        QString text;
-        QString caption;
-        MessageBoxIcon icon;
-    };
-    std::vector<Shown> shown;
-
-private:
-    MessageBoxHook previous_;
-};
-
-// The one application object the framework expects.
-CWinApp& TestApp();

@@ -1,11 +1,11 @@
 #include "QSettingsProfileStore.h"
 #include "SampleSettings.h"
 #include "SettingsSection.h"
+#include "TempDir.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,9 @@ private:
 class QSettingsProfileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
         hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home()));
     }
 
     void TearDown() override {
@@ -104,7 +103,8 @@ protected:
             qunsetenv("XDG_CONFIG_HOME");
     }
 
-    QString Folder() const { return home_.path() + QStringLiteral("/AV Holvaro"); }
+    QString Home() const { return QString::fromStdString(home_.Path().string()); }
+    QString Folder() const { return Home() + QStringLiteral("/AV Holvaro"); }
     QString FileOf(const QString& application) const {
         return Folder() + '/' + application + QStringLiteral(".conf");
     }
@@ -132,7 +132,7 @@ protected:
         return state;
     }
 
-    QTemporaryDir home_;
+    TempDir home_;
     int copies_ = 0;
     bool hadConfigHome_ = false;
     QByteArray savedConfigHome_;
