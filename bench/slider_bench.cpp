@@ -3,6 +3,7 @@
 #include "LargeBitmap.h"
 #include "LimitReport.h"
 #include "MemoryProfileStore.h"
+#include "ScrollCodes.h"
 #include "SettingsSection.h"
 #include "Template102Ids.h"
 #include "Trackbar.h"

@@ -1,6 +1,7 @@
 #include "ProjectionState.h"
 
 #include "Numbers.h"
+#include "ScrollCodes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include "EditedValues.h"
 #include "LensRaster.h"
 #include "ResultType.h"
-#include "ScrollCodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -69,9 +68,10 @@ struct ProjectionState {
     // A Ctrl-click of result button 0, 1 or 2: fits the image to the screen and solves.
     void FitImageToScreen(int button);
 
-    // Slider moves: the scroll code and the slider's position after its own move. The
-    // position a move works with stays within the slider's range; when a maximum lies below
-    // its minimum, the minimum is the only position.
+    // Slider moves: the trackbar scroll code (the framework's ScrollCodes.h) or a wheel step
+    // code, and the slider's position after its own move. The position a move works with
+    // stays within the slider's range; when a maximum lies below its minimum, the minimum is
+    // the only position.
     void TrackDistance(int code, int position);
     void TrackImageWidth(int code, int position);
     void TrackFocalLength(int code, int position);

@@ -40,13 +40,11 @@ public:
     void EndDialog(int result);
     // Runs the Destroy handler once.
     void DestroyWindow();
-    bool IsDestroyed() const { return destroyed_; }
     int Result() const { return result_; }
 
     // Writes the members into the controls (false) or reads them back (true). Answers
     // false when a read failed (the user has been told and the focus is on that field).
     bool UpdateData(bool saveAndValidate = true);
-    bool InDataExchange() const { return lockout_; }
 
     QWidget* GetDlgItem(int id) const;
     template <class T> T* GetDlgItemAs(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
@@ -70,8 +68,6 @@ public:
     // Answers whether the dialog handled the wheel message.
     bool SendMouseWheel(unsigned flags, short zDelta, QPoint point);
 
-    const DialogTemplate& Template() const { return template_; }
-    DialogBaseUnits BaseUnits() const { return baseUnits_; }
     QRect MapDialogRect(const QRect& units) const;
 
 protected:

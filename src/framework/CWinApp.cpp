@@ -24,7 +24,6 @@ bool CWinApp::InitInstance() {
 }
 
 void CWinApp::SetRegistryKey(const QString& key) {
-    registryKey_ = key;
     profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_appName);
 }
 

@@ -24,7 +24,6 @@ public:
     // Settings go to the per-user store below key (the company), then the application
     // name (so m_appName must be set first, as AfxWinMain does).
     void SetRegistryKey(const QString& key);
-    const QString& RegistryKey() const { return registryKey_; }
 
     // The settings store, or none before SetRegistryKey. Tests put their own in place.
     ProfileStore* GetProfileStore() const { return profileStore_.get(); }
@@ -36,7 +35,6 @@ public:
     QWidget* m_pMainWnd = nullptr;
 
 private:
-    QString registryKey_;
     std::shared_ptr<ProfileStore> profileStore_;
 };
 

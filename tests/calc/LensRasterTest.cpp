@@ -1,5 +1,6 @@
 #include "LensRaster.h"
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "DisplayedValues.h"
 #include "Numbers.h"
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <gtest/gtest.h>
 

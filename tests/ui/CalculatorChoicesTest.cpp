@@ -1,5 +1,6 @@
 #include "CalculatorFixture.h"
 #include "ModalScript.h"
+#include "ScrollCodes.h"
 #include "Template130Ids.h"
 #include "Template131Ids.h"
 #include "Template132Ids.h"

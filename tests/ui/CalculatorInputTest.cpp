@@ -1,4 +1,5 @@
 #include "CalculatorFixture.h"
+#include "ScrollCodes.h"
 #include "UpDownControl.h"
 
 #include <QTest>
