@@ -26,3 +26,6 @@ enum CalculatorId : int {
 
 // The window menu's command for the about box.
 inline constexpr unsigned IDM_ABOUTBOX = 16;
+
+// The window menu's command for the projection table (Ctrl+T).
+inline constexpr unsigned IDM_PROJECTIONTABLE = 32;

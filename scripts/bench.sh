@@ -21,7 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for program in vistamat_preview_bench vistamat_picture_bench vistamat_slider_bench; do
+for program in vistamat_preview_bench vistamat_picture_bench vistamat_slider_bench \
+  vistamat_table_bench; do
   echo "== $program"
   "$bin/$program" "$@" | tee -a "$log"
 done

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   clang-format
   desktop-file-utils
+  poppler-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vistamat (or takes the executable given), starts it under a virtual X server with a
-# generated landscape as the last picture, and saves a picture of the calculator window as
-# docs/screenshot.png.
+# generated landscape as the last picture, and saves pictures of the calculator window as
+# docs/screenshot.png and of its projection table as docs/projection-table.png.
 set -euo pipefail
 program=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
@@ -51,7 +51,17 @@ window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pi
 sleep 1 # the first paint
 import -window "$window" "$work/window.png"
 convert "$work/window.png" -strip -colors 256 PNG8:docs/screenshot.png
+# The projection table, opened with Ctrl+T.
+xdotool windowfocus --sync "$window" key ctrl+t
+table=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pid" \
+  --name '^AV Holvaro - Projectietabel$' | tail -1)
+sleep 1
+import -window "$table" "$work/table.png"
+convert "$work/table.png" -strip -colors 256 PNG8:docs/projection-table.png
+xdotool windowfocus --sync "$table" key Escape
+sleep 0.5
 xdotool windowfocus --sync "$window" key Escape
 wait "$program_pid"
 program_pid=
 echo "screenshot: docs/screenshot.png ($(stat -c %s docs/screenshot.png) bytes)"
+echo "screenshot: docs/projection-table.png ($(stat -c %s docs/projection-table.png) bytes)"

@@ -1,12 +1,11 @@
 #include "PreviewGeometry.h"
 
 #include "Numbers.h"
+#include "ScreenCover.h"
 
 #include <utility>
 
 namespace {
-
-constexpr double kOverflowTolerance = 0.0051; // metres
 
 PreviewRect Normalised(PreviewRect r) {
     if (r.left > r.right)
@@ -46,8 +45,8 @@ PreviewGeometry ComputePreviewGeometry(const PreviewRect& pane, const PreviewInp
     g.x0 = g.cx - g.iw / 2 + 1;
     g.y0 = g.cy - g.ih / 2 + 1;
 
-    g.overflow = in.imageWidth > in.screenWidth + kOverflowTolerance ||
-                 in.imageWidth / slideAspect > in.screenHeight + kOverflowTolerance;
+    g.overflow = ImageOverflowsScreen(in.imageWidth, in.imageWidth / slideAspect, in.screenWidth,
+                                      in.screenHeight);
     g.screenPainted = !(g.iw > g.sw && g.ih > g.sh);
     return g;
 }

@@ -17,10 +17,13 @@
 #include "UpDownControl.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent) {
     appIcon = LoadAppIcon();
     MapMessages();
+    auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(table, &QShortcut::activated, this, [this] { SendSysCommand(IDM_PROJECTIONTABLE); });
 }
 
 void CProjectionDlg::MapMessages() {
@@ -76,6 +79,8 @@ bool CProjectionDlg::OnInitDialog() {
     SetAccessibleNames();
 
     if (SystemMenu* menu = GetSystemMenu()) {
+        menu->AppendMenu(MF_STRING, IDM_PROJECTIONTABLE,
+                         QStringLiteral("&Projectietabel...\tCtrl+T"));
         const std::string_view about = LoadStringResource(IDS_ABOUTBOX);
         if (!about.empty()) {
             menu->AppendMenu(MF_SEPARATOR);

@@ -68,6 +68,8 @@ protected:
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
+    // The projection table: a lens chosen there is taken like a typed focal length.
+    void OnProjectionTable();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:

@@ -1,8 +1,10 @@
 #include "CProjectionDlg.h"
 
+#include "CProjectionTableDlg.h"
 #include "ChoiceDialogs.h"
 #include "EditControl.h"
 #include "KeyState.h"
+#include "Numbers.h"
 #include "ScrollCodes.h"
 #include "Template102Ids.h"
 #include "Trackbar.h"
@@ -10,6 +12,10 @@
 void CProjectionDlg::OnSysCommand(unsigned id, long) {
     if ((id & 0xFFF0) == IDM_ABOUTBOX) {
         ShowAboutBox(this);
+        return;
+    }
+    if ((id & 0xFFF0) == IDM_PROJECTIONTABLE) {
+        OnProjectionTable();
         return;
     }
     DefaultSysCommand(id);
@@ -139,6 +145,23 @@ void CProjectionDlg::OnOptions() {
         SetSliderRanges();
         UpdateDisplay();
     }
+}
+
+void CProjectionDlg::OnProjectionTable() {
+    // What was typed counts, as when a button takes the focus; the focus comes back after.
+    QWidget* focus = GetFocus();
+    if (focus)
+        focus->clearFocus();
+    const std::optional<double> focalLength = ShowProjectionTable(this, state_, picture_);
+    if (focalLength) {
+        // A lens taken from the table is a focal length typed into its field.
+        QWidget* field = GetDlgItem(IDC_FOCAL_LENGTH);
+        edited_.focalLengthText = FormatOneDecimal(*focalLength);
+        UpdateData(false);
+        CommitEdits(field);
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {

@@ -1,0 +1,377 @@
+#include "CProjectionTableDlg.h"
+
+#include "DisplayedValues.h"
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "ProjectionTableIds.h"
+#include "SaveFileDialog.h"
+#include "SetupSheet.h"
+#include "TableExport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Distances in metres with two decimals and a full stop; a decimal comma is read as one.
+class DistanceSpinBox : public QDoubleSpinBox {
+public:
+    DistanceSpinBox(int id, double minimum, double maximum, double value) {
+        setObjectName(QString::number(id));
+        setLocale(QLocale::c());
+        setDecimals(2);
+        setRange(minimum, maximum);
+        setSingleStep(1.0);
+        setSuffix(QStringLiteral(" m"));
+        setValue(value);
+        setKeyboardTracking(false);
+        setAccelerated(true);
+    }
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+    double valueFromText(const QString& text) const override {
+        QString read = text;
+        return QDoubleSpinBox::valueFromText(read.replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QPushButton* Button(int id, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text));
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Emphasise(QTableWidgetItem* item, const QColor& colour, const QString& why) {
+    item->setForeground(colour);
+    item->setToolTip(why);
+}
+
+const QColor kOutOfRange(190, 0, 0);
+const QColor kOverflow(160, 0, 160); // the preview marks an image too large in magenta
+
+// Centimetres in a spin box's metres.
+std::int32_t Centimetres(const QDoubleSpinBox* box) {
+    return AddHalfAndTruncate(box->value() * 100);
+}
+
+// Rows as high as a line of text, no row numbers; Tab leaves the table (and Ctrl+Tab reaches
+// the other tab), the arrow keys move within it.
+void Compact(QTableWidget& view) {
+    view.setTabKeyNavigation(false);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.setWordWrap(false);
+}
+
+// Each column as wide as its longest text, measured once in the bold font the current row may
+// use (numbers take the same width per digit; measuring every cell costs far more).
+void FitColumns(QTableWidget& view, const TextTable& table) {
+    QFont bold = view.font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    QFont headerFont = view.horizontalHeader()->font();
+    headerFont.setBold(true); // as styles commonly draw header texts
+    const QFontMetrics header(headerFont);
+    const int padding = 10; // the cell's margins
+    for (std::size_t c = 0; c < table.header.size(); ++c) {
+        std::size_t longest = 0;
+        for (std::size_t r = 1; r < table.rows.size(); ++r) {
+            if (table.rows[r][c].size() > table.rows[longest][c].size())
+                longest = r;
+        }
+        int width = 0;
+        for (const QString& line : FromUtf8(table.header[c]).split(QLatin1Char(' ')))
+            width = std::max(width, header.horizontalAdvance(line));
+        if (!table.rows.empty())
+            width = std::max(width, cells.horizontalAdvance(FromUtf8(table.rows[longest][c])));
+        view.setColumnWidth(static_cast<int>(c), width + padding);
+    }
+}
+
+// The text table in a view: header, cells (numbers to the right), read-only.
+void FillTableWidget(QTableWidget& view, const TextTable& table) {
+    view.setUpdatesEnabled(false);
+    view.clear();
+    view.setColumnCount(static_cast<int>(table.header.size()));
+    view.setRowCount(static_cast<int>(table.rows.size()));
+    // A header takes a line per word, so the columns stay as narrow as their numbers.
+    QStringList header;
+    for (const std::string& text : table.header)
+        header << FromUtf8(text).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    view.setHorizontalHeaderLabels(header);
+    const int remarks = static_cast<int>(table.header.size()) - 1;
+    for (int r = 0; r < view.rowCount(); ++r) {
+        const auto& cells = table.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            auto* item = new QTableWidgetItem(FromUtf8(cells[static_cast<std::size_t>(c)]));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(c == remarks ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                                : (Qt::AlignRight | Qt::AlignVCenter));
+            view.setItem(r, c, item);
+        }
+    }
+    view.setUpdatesEnabled(true);
+}
+
+void NotWritten(QWidget* owner, const QString& path) {
+    AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
+                             .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
+                                         QWidget* owner, const DistanceRange& distances)
+    : QDialog(owner), state_(state), picture_(picture) {
+    setWindowTitle(QStringLiteral("AV Holvaro - Projectietabel"));
+    setSizeGripEnabled(true);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QString::number(IDC_TABLE_TABS));
+    tabs_->addTab(MakeLensPage(), QStringLiteral("Per o&bjectief"));
+    tabs_->addTab(MakeDistancePage(distances), QStringLiteral("Afstan&dstabel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(MakeButtons());
+    // Wide enough for every column of the lens table, as far as the screen allows.
+    int width = 0;
+    for (int c = 0; c < lensTable_->columnCount(); ++c)
+        width += lensTable_->columnWidth(c);
+    // The table's and the tab page's frames and margins besides the layout's own.
+    width += lensTable_->verticalScrollBar()->sizeHint().width() + 48 +
+             2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+             2 * style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const QRect screen = owner ? owner->screen()->availableGeometry()
+                               : QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::min(width, screen.width() * 9 / 10), std::min(600, screen.height() * 9 / 10));
+    lensTable_->setFocus();
+}
+
+QWidget* CProjectionTableDlg::MakeLensPage() {
+    lensRows_ = BuildLensRows(state_);
+    lensText_ = LensTableText(lensRows_);
+    lensTable_ = new QTableWidget;
+    lensTable_->setObjectName(QString::number(IDC_LENS_TABLE));
+    lensTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lensTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lensTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Compact(*lensTable_);
+    FillTableWidget(*lensTable_, lensText_);
+
+    int currentRow = 0;
+    for (int r = 0; r < static_cast<int>(lensRows_.size()); ++r) {
+        const LensRow& row = lensRows_[static_cast<std::size_t>(r)];
+        if (row.current) {
+            currentRow = r;
+            for (int c = 0; c < lensTable_->columnCount(); ++c) {
+                QFont bold = lensTable_->item(r, c)->font();
+                bold.setBold(true);
+                lensTable_->item(r, c)->setFont(bold);
+            }
+        }
+        if (!row.fitDistanceInRange)
+            Emphasise(lensTable_->item(r, LensFitDistance), kOutOfRange,
+                      QStringLiteral("Buiten het bereik van de projectie-afstand"));
+        if (row.landscape.overflow)
+            Emphasise(lensTable_->item(r, LensCoverage), kOverflow,
+                      QStringLiteral("Het beeld is groter dan het scherm"));
+        if (row.upright.overflow)
+            Emphasise(lensTable_->item(r, LensUprightCoverage), kOverflow,
+                      QStringLiteral("Het staande beeld is groter dan het scherm"));
+    }
+    FitColumns(*lensTable_, lensText_);
+    lensTable_->setCurrentCell(currentRow, 0);
+    connect(lensTable_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ChooseRow(row); });
+
+    const EditedValues shown = DisplayedValuesOf(state_);
+    auto* caption = new QLabel(
+        QStringLiteral("Bij de huidige projectie-afstand van %1 m op een scherm van %2 \u00d7 %3 "
+                       "cm. Dubbelklik of Enter neemt de brandpuntsafstand over.")
+            .arg(FromUtf8(shown.distanceText))
+            .arg(shown.screenWidthCm)
+            .arg(shown.screenHeightCm));
+    caption->setWordWrap(true);
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(caption);
+    layout->addWidget(lensTable_);
+    return page;
+}
+
+QWidget* CProjectionTableDlg::MakeDistancePage(const DistanceRange& first) {
+    from_ = new DistanceSpinBox(IDC_DISTANCE_FROM, 0.05, 500.0, first.fromCm * 0.01);
+    to_ = new DistanceSpinBox(IDC_DISTANCE_TO, 0.05, 500.0, first.toCm * 0.01);
+    step_ = new DistanceSpinBox(IDC_DISTANCE_STEP, 0.01, 100.0, first.stepCm * 0.01);
+    step_->setSingleStep(0.05);
+    distanceTable_ = new QTableWidget;
+    distanceTable_->setObjectName(QString::number(IDC_DISTANCE_TABLE));
+    distanceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Compact(*distanceTable_);
+    distanceNote_ = new QLabel;
+    distanceNote_->setObjectName(QString::number(IDC_DISTANCE_NOTE));
+
+    auto* range = new QHBoxLayout;
+    const struct {
+        const char* label;
+        QDoubleSpinBox* box;
+    } fields[] = {{"&Van", from_}, {"&Tot", to_}, {"&Stap", step_}};
+    for (const auto& field : fields) {
+        auto* label = new QLabel(QString::fromUtf8(field.label));
+        label->setBuddy(field.box);
+        range->addWidget(label);
+        range->addWidget(field.box);
+        connect(field.box, &QDoubleSpinBox::valueChanged, this, [this] { RebuildDistances(); });
+    }
+    range->addStretch();
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Beeldbreedte in cm per objectief en afstand.")));
+    layout->addLayout(range);
+    layout->addWidget(distanceTable_);
+    layout->addWidget(distanceNote_);
+    RebuildDistances();
+    return page;
+}
+
+QLayout* CProjectionTableDlg::MakeButtons() {
+    QPushButton* copy = Button(IDC_TABLE_COPY, "&Kopi\u00ebren");
+    QPushButton* save = Button(IDC_TABLE_SAVE, "&Opslaan...");
+    QPushButton* print = Button(IDC_TABLE_PRINT, "&Afdrukken...");
+    QPushButton* pdf = Button(IDC_TABLE_PDF, "&PDF...");
+    QPushButton* close = Button(IDC_TABLE_CLOSE, "Sl&uiten");
+    connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
+    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(print, &QPushButton::clicked, this, [this] { Print(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { WritePdf(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {copy, save, print, pdf})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    return buttons;
+}
+
+void CProjectionTableDlg::RebuildDistances() {
+    const DistanceRange range{Centimetres(from_), Centimetres(to_), Centimetres(step_)};
+    const DistanceTable table = BuildDistanceTable(state_, range);
+    distanceText_ = DistanceTableText(table);
+    FillTableWidget(*distanceTable_, distanceText_);
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        if (!table.rows[static_cast<std::size_t>(r)].inRange)
+            Emphasise(distanceTable_->item(r, 0), kOutOfRange,
+                      QStringLiteral("Buiten het bereik van de projectie-afstand"));
+    }
+    FitColumns(*distanceTable_, distanceText_);
+    distanceNote_->setText(
+        table.cut
+            ? QStringLiteral("Alleen de eerste %1 afstanden worden getoond.").arg(kMaxDistanceRows)
+            : QString());
+    distanceNote_->setVisible(table.cut);
+}
+
+const TextTable& CProjectionTableDlg::VisibleText() const {
+    return tabs_->currentIndex() == DistanceTab ? distanceText_ : lensText_;
+}
+
+void CProjectionTableDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter on the lens table takes its row; elsewhere it only finishes what was typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (lensTable_->hasFocus() && lensTable_->currentRow() >= 0)
+            ChooseRow(lensTable_->currentRow());
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CProjectionTableDlg::ChooseRow(int row) {
+    if (row < 0 || row >= static_cast<int>(lensRows_.size()))
+        return;
+    chosen_ = lensRows_[static_cast<std::size_t>(row)].focalLength;
+    accept();
+}
+
+void CProjectionTableDlg::Copy() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparated(VisibleText())));
+}
+
+void CProjectionTableDlg::Save() {
+    const bool distances = tabs_->currentIndex() == DistanceTab;
+    const std::optional<QString> path =
+        ChooseSaveFile(this, {QStringLiteral("Tabel opslaan"),
+                              QStringLiteral("CSV-bestanden (*.csv)"), QStringLiteral("csv"),
+                              distances ? QStringLiteral("afstandstabel.csv")
+                                        : QStringLiteral("projectietabel.csv")});
+    if (!path)
+        return;
+    QSaveFile file(*path);
+    const std::string text = CommaSeparated(VisibleText());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        NotWritten(this, *path);
+    }
+}
+
+void CProjectionTableDlg::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("opstelling")); // also the name proposed for a file
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintSetupSheet(printer, {state_, picture_, lensText_, distanceText_});
+}
+
+void CProjectionTableDlg::WritePdf() {
+    const std::optional<QString> path =
+        ChooseSaveFile(this, {QStringLiteral("Opstelblad als PDF opslaan"),
+                              QStringLiteral("PDF-bestanden (*.pdf)"), QStringLiteral("pdf"),
+                              QStringLiteral("opstelling.pdf")});
+    if (path && !WriteSetupSheetPdf(*path, {state_, picture_, lensText_, distanceText_})) {
+        NotWritten(this, *path);
+    }
+}
+
+std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
+                                          const PictureBuffer& picture) {
+    CProjectionTableDlg dialog(state, picture, owner);
+    dialog.exec();
+    // The keyboard goes back to the owner, whatever the window manager does.
+    if (owner)
+        owner->window()->activateWindow();
+    return dialog.ChosenFocalLength();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "PictureBuffer.h"
+#include "ProjectionState.h"
+#include "ProjectionTable.h"
+#include "ProjectionTableText.h"
+
+#include <QDialog>
+#include <optional>
+
+class QDoubleSpinBox;
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+// The projection table: per lens of the list where the image fills the screen and what it
+// throws at the calculator's distance, and the image widths of every lens over a range of
+// distances; copied, saved as CSV, printed or written as PDF with a set-up sheet. A lens
+// row chosen by double-click or Enter closes the window and becomes ChosenFocalLength.
+class CProjectionTableDlg : public QDialog {
+public:
+    // state and picture are the calculator's; the window keeps a copy of the state and
+    // reads the picture only while it runs. distances: the distance table's first range.
+    CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
+                        QWidget* owner = nullptr, const DistanceRange& distances = {});
+
+    // The focal length (millimetres) of the lens row chosen, if the window ended with one.
+    std::optional<double> ChosenFocalLength() const { return chosen_; }
+
+    // The tables as shown.
+    const TextTable& LensText() const { return lensText_; }
+    const TextTable& DistanceText() const { return distanceText_; }
+    // The table of the tab shown.
+    const TextTable& VisibleText() const;
+
+    // Builds the distance table anew from the range in the spin boxes.
+    void RebuildDistances();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* MakeLensPage();
+    QWidget* MakeDistancePage(const DistanceRange& range);
+    QLayout* MakeButtons();
+    void ChooseRow(int row);
+    void Copy();
+    void Save();
+    void Print();
+    void WritePdf();
+
+    ProjectionState state_;
+    const PictureBuffer& picture_;
+    std::vector<LensRow> lensRows_;
+    TextTable lensText_;
+    TextTable distanceText_;
+    std::optional<double> chosen_;
+
+    QTabWidget* tabs_ = nullptr;
+    QTableWidget* lensTable_ = nullptr;
+    QTableWidget* distanceTable_ = nullptr;
+    QDoubleSpinBox* from_ = nullptr;
+    QDoubleSpinBox* to_ = nullptr;
+    QDoubleSpinBox* step_ = nullptr;
+    QLabel* distanceNote_ = nullptr;
+};
+
+// Runs the projection table modally over owner: the focal length chosen, or nothing.
+std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
+                                          const PictureBuffer& picture);

@@ -1,0 +1,31 @@
+#include "SaveFileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <utility>
+
+namespace {
+
+SaveFileChooser& Chooser() {
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+std::optional<QString> ChooseSaveFile(QWidget* owner, const SaveFileRequest& request) {
+    if (const SaveFileChooser& chooser = Chooser())
+        return chooser(owner, request);
+    QFileDialog dialog(owner, request.caption, QDir::homePath(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.suffix);
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser) {
+    return std::exchange(Chooser(), std::move(chooser));
+}

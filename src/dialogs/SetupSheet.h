@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PictureBuffer.h"
+#include "ProjectionState.h"
+#include "ProjectionTableText.h"
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+// What the set-up sheet shows: the calculator's figures and preview, and both tables.
+struct SetupSheet {
+    const ProjectionState& state;
+    const PictureBuffer& picture; // drawn in the preview when loaded
+    const TextTable& lenses;
+    const TextTable& distances;
+};
+
+// The sheet as a rich-text page (HTML): the figures, the preview as the image resource
+// "vistamat:preview", and the two tables, the distance table up to its first 50 rows.
+QString SetupSheetHtml(const SetupSheet& sheet);
+
+// Paints the sheet on the painter's device, in the rectangle page (device pixels), shrunk
+// as far as needed to fit on that one page.
+void PaintSetupSheet(QPainter& painter, const QRectF& page, const SetupSheet& sheet);
+
+// Writes the sheet as a one-page A4 PDF file; false when the file cannot be written.
+bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet);
+
+// Prints the sheet on one page of the printer.
+void PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet);

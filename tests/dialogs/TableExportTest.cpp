@@ -1,0 +1,38 @@
+#include "TableExport.h"
+#include "TableTextParse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TableExport, CellsReadBackAsTheyWere) {
+    struct Case {
+        const char* name;
+        TextTable table;
+        std::vector<std::vector<std::string>> tabRead; // what the tab-separated text reads as
+    };
+    const Case cases[] = {
+        {"numbers and empty cells",
+         {{"Afstand (m)", "25.0 mm", "Opmerkingen"}, {{"2.00", "19", ""}, {"3.50", "48", "x"}}},
+         {{"Afstand (m)", "25.0 mm", "Opmerkingen"}, {"2.00", "19", ""}, {"3.50", "48", "x"}}},
+        {"commas, quotes and line breaks in a cell",
+         {{"a,b", "\"c\""}, {{"1,5", "say \"x\"\nand\ty"}}},
+         {{"a,b", "\"c\""}, {"1,5", "say \"x\" and y"}}},
+        {"only a header", {{"Brandpuntsafstand (mm)"}, {}}, {{"Brandpuntsafstand (mm)"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<std::string>> all{c.table.header};
+        all.insert(all.end(), c.table.rows.begin(), c.table.rows.end());
+        EXPECT_EQ(ParseCommaSeparated(CommaSeparated(c.table)), all);
+        EXPECT_EQ(ParseTabSeparated(TabSeparated(c.table)), c.tabRead);
+    }
+}
+
+TEST(TableExport, CsvQuotesOnlyWhereItMust) {
+    const TextTable table{{"x", "y"}, {{"1.5", "a \"b\""}, {"2,5", ""}}};
+    EXPECT_EQ(CommaSeparated(table), "x,y\r\n1.5,\"a \"\"b\"\"\"\r\n\"2,5\",\r\n");
+    EXPECT_EQ(TabSeparated(table), "x\ty\n1.5\ta \"b\"\n2,5\t\n");
+}
+
+} // namespace
