@@ -4,6 +4,7 @@
 // extensions, as Xvfb has.
 //
 // vistamat_startup_bench <Vistamat> <reference dialog> [rounds]
+#include "BmpWriter.h"
 #include "LargeBitmap.h"
 
 #include <X11/Xlib.h>
