@@ -80,9 +80,11 @@ void CDialog::BuildWindow() {
         return;
     }
     built_ = true;
+    // Widths follow the template font's letters, heights the lines the texts are drawn in.
     const QFont font = TemplateFont(template_);
-    setFont(font);
-    baseUnits_ = BaseUnitsOf(font);
+    const QFont textFont = DialogTextFont(font, template_);
+    baseUnits_ = {BaseUnitsOf(font).x, BaseUnitsOf(textFont).y};
+    setFont(textFont);
     setWindowTitle(TemplateText(template_.caption));
 
     Qt::WindowFlags flags = (template_.style & WindowStyle::AppWindow) ? Qt::Window : Qt::Dialog;
@@ -454,6 +456,16 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
         // No help belongs to the program.
         event->accept();
         return;
+    case Qt::Key_F10:
+        // Shift+F10 is the Menu key for keyboards without one. The window system turns only
+        // the Menu key itself into a context menu request, so the dialog does it here.
+        if (event->modifiers() == Qt::ShiftModifier) {
+            ContextMenuFromKeyboard();
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     default:
         QWidget::keyPressEvent(event);
     }
@@ -478,6 +490,16 @@ void CDialog::contextMenuEvent(QContextMenuEvent* event) {
     }
     ShowSystemMenu(event->globalPos());
     event->accept();
+}
+
+void CDialog::ContextMenuFromKeyboard() {
+    // As for the Menu key: the focused control gets the request at its text cursor (the
+    // middle of a control without one); one that has no menu passes it on to the dialog.
+    QWidget* target = GetFocus() ? GetFocus() : this;
+    const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at),
+                              Qt::NoModifier);
+    QApplication::sendEvent(target, &request);
 }
 
 void CDialog::ShowSystemMenu(QPoint globalPos) {

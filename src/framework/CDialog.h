@@ -21,8 +21,8 @@ class SystemMenu;
 // (IDOK when the template has none); Escape and the close box send IDCANCEL. IDOK and
 // IDCANCEL run OnOK and OnCancel unless the map handles them. A wheel turn anywhere over
 // the dialog is one MouseWheel message to the dialog; the control under the pointer never
-// handles it itself. A right click outside the controls, the Menu key or Shift+F10 opens
-// the window menu.
+// handles it itself. A right click outside the controls opens the window menu; the Menu
+// key or Shift+F10 opens the focused edit's own menu, elsewhere the window menu.
 class CDialog : public QDialog {
     Q_OBJECT
 public:
@@ -107,6 +107,7 @@ private:
     void FollowOwner();
     bool Notifying() const { return !lockout_ && !ending_; }
     void WatchWheel(QWidget* widget);
+    void ContextMenuFromKeyboard();
     void ShowSystemMenu(QPoint globalPos);
 
     const DialogTemplate& template_;

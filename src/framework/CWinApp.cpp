@@ -1,6 +1,7 @@
 #include "CWinApp.h"
 
 #include "QSettingsProfileStore.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ CWinApp* AfxGetApp() {
 
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallDutchQtTexts();
     CWinApp* app = AfxGetApp();
     if (!app) {
         return 1;

@@ -40,7 +40,7 @@ private:
 
 CWinApp* AfxGetApp();
 
-// The program's entry: creates the window system's application, names the application
-// after the executable, runs InitInstance (and a message loop only if it answers true),
-// then ExitInstance. Answers the process's exit status.
+// The program's entry: creates the window system's application with Qt's own texts in
+// Dutch, names the application after the executable, runs InitInstance (and a message
+// loop only if it answers true), then ExitInstance. Answers the process's exit status.
 int AfxWinMain(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QStringList>
 #include <utility>
 
@@ -14,6 +15,12 @@ PictureFileChooser& Chooser() {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The user's pictures folder, or the home folder when there is none.
+QString PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 } // namespace
@@ -29,12 +36,14 @@ PictureDialogStart PictureDialogStartOf(const std::string& lastImagePath) {
 std::unique_ptr<QFileDialog> MakePictureFileDialog(QWidget* owner,
                                                    const PictureDialogStart& start) {
     // A folder that is not there (a path from another system, a removed folder) opens the
-    // current folder, as an empty one does.
+    // user's pictures folder, as an empty one does.
     const QString directory = FromUtf8(start.directory);
     const QString shown =
-        !directory.isEmpty() && QDir(directory).exists() ? directory : QDir::currentPath();
+        !directory.isEmpty() && QDir(directory).exists() ? directory : PicturesFolder();
     auto dialog = std::make_unique<QFileDialog>(owner, QString(), shown,
                                                 QStringLiteral("Windows Bitmaps (*.bmp)"));
+    // Qt's own dialog, which speaks the program's language whatever the desktop's is.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("bmp"));

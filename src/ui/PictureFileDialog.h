@@ -10,7 +10,7 @@ class QWidget;
 
 // Where the open-file dialog for a picture starts: a folder and the file name shown in it.
 struct PictureDialogStart {
-    std::string directory; // UTF-8; empty: the current folder
+    std::string directory; // UTF-8; empty: the user's pictures folder
     std::string fileName;  // UTF-8
 
     bool operator==(const PictureDialogStart&) const = default;
@@ -18,7 +18,7 @@ struct PictureDialogStart {
 
 // The last picture's path split at its last separator: '/' or, for a path stored on
 // Windows, '\'. Without a separator the whole text is the file name and the dialog starts
-// in the current folder; a separator at the start leaves the root folder.
+// in the user's pictures folder; a separator at the start leaves the root folder.
 PictureDialogStart PictureDialogStartOf(const std::string& lastImagePath);
 
 // The open-file dialog for Windows bitmaps, owned by owner, set up at start but not shown.

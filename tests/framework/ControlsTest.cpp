@@ -3,10 +3,14 @@
 #include "Trackbar.h"
 #include "UpDownControl.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QImage>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,5 +168,104 @@ TEST_F(ControlsTest, ControlsAreNamedByIdAndTabFollowsTheTemplate) {
     // Radio buttons without a tab stop, labels and the up-down control are skipped.
     EXPECT_EQ(order, (std::vector<int>{kNumber, kText, kSecond, kCheck, kBar, kButton}));
     EXPECT_EQ(dialog.GetDlgCtrlID(dialog.GetFocus()), kNumber);
+}
+
+// The push-like radio group: kFirstRadio, kFirstRadio + 1, kFirstRadio + 2.
+QAbstractButton* Radio(const TestDialog& dialog, int index) {
+    return dialog.GetDlgItemAs<QAbstractButton>(kFirstRadio + index);
+}
+
+TEST_F(ControlsTest, ArrowKeysInARadioGroupPressTheNextOrPreviousButtonRoundTheEnds) {
+    const struct {
+        const char* name;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int disabled; // index of a disabled button, or -1
+        int to;       // the pressed and focused button afterwards
+        std::vector<std::string> log;
+    } cases[] = {
+        {"Right", 0, Qt::Key_Right, {}, -1, 1, {"click 21"}},
+        {"Down", 1, Qt::Key_Down, {}, -1, 2, {"click 22"}},
+        {"Down at the end goes round", 2, Qt::Key_Down, {}, -1, 0, {"click 20"}},
+        {"Left at the start goes round", 0, Qt::Key_Left, {}, -1, 2, {"click 22"}},
+        {"Up", 2, Qt::Key_Up, {}, -1, 1, {"click 21"}},
+        {"keypad arrow", 0, Qt::Key_Right, Qt::KeypadModifier, -1, 1, {"click 21"}},
+        {"a disabled button is passed over", 0, Qt::Key_Right, {}, 1, 2, {"click 22"}},
+        {"Ctrl+arrow presses nothing", 0, Qt::Key_Right, Qt::ControlModifier, -1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) {
+            Radio(dialog, i)->setEnabled(i != c.disabled);
+        }
+        Radio(dialog, c.from)->click();
+        Radio(dialog, c.from)->setFocus(Qt::OtherFocusReason);
+        dialog.log.clear();
+        QTest::keyClick(Radio(dialog, c.from), c.key, c.modifiers);
+        EXPECT_EQ(dialog.log, c.log);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Radio(dialog, i)->isChecked(), i == c.to) << "button " << i;
+        }
+        EXPECT_EQ(dialog.GetFocus(), Radio(dialog, c.to));
+    }
+}
+
+TEST_F(ControlsTest, ThePressedPushLikeRadioIsFilledWithTheSelectionColourAndBold) {
+    Radio(dialog, 1)->click();
+    const QPalette& shown = dialog.palette();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QAbstractButton* button = Radio(dialog, i);
+        const bool pressed = i == 1;
+        EXPECT_EQ(button->font().bold(), pressed);
+        EXPECT_EQ(button->font().family(), dialog.font().family());
+        EXPECT_EQ(button->palette().color(QPalette::Button),
+                  shown.color(pressed ? QPalette::Highlight : QPalette::Button));
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText),
+                  shown.color(pressed ? QPalette::HighlightedText : QPalette::ButtonText));
+    }
+    // Drawn: the middle of the pressed button is far nearer the selection colour than the
+    // middle of one let out.
+    auto middle = [](QWidget* button) {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(image.width() / 2, 2);
+    };
+    auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    const QColor selection = shown.color(QPalette::Highlight);
+    EXPECT_LT(distance(middle(Radio(dialog, 1)), selection) * 3,
+              distance(middle(Radio(dialog, 0)), selection));
+    Radio(dialog, 2)->click();
+    EXPECT_FALSE(Radio(dialog, 1)->font().bold());
+    EXPECT_EQ(Radio(dialog, 1)->palette().color(QPalette::Button), shown.color(QPalette::Button));
+}
+
+TEST_F(ControlsTest, APushLikeRadioIsACheckableRadioButtonToAssistiveTechnology) {
+    Radio(dialog, 0)->setAccessibleName(QStringLiteral("Keuze Een"));
+    Radio(dialog, 2)->click();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Radio(dialog, i));
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(access->state().checkable);
+        EXPECT_EQ(access->state().checked, i == 2);
+    }
+    auto name = [this](int i) {
+        return QAccessible::queryAccessibleInterface(Radio(dialog, i))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(0), QStringLiteral("Keuze Een"));
+    EXPECT_EQ(name(1), QStringLiteral("Twee")) << "without a name of its own: its text";
+
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(Radio(dialog, 0))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    dialog.log.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"click 20"}));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Radio(dialog, 0))->state().checked);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "Trackbar.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -151,6 +152,45 @@ TEST_F(DialogEventsTest, ARightClickOutsideTheControlsOpensTheWindowMenu) {
     ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
     EXPECT_EQ(popup, &dialog.GetSystemMenu()->Menu());
     EXPECT_TRUE(event.isAccepted());
+}
+
+TEST_F(DialogEventsTest, ShiftF10OpensTheFocusedEditsMenuElseTheWindowMenuAndEscapeClosesOnlyIt) {
+    const struct {
+        int id;
+        bool editMenu; // the edit's own menu, else the window menu
+    } cases[] = {
+        {kNumber, true}, {kText, true},  {kFirstRadio + 1, false}, {kCheck, false},
+        {kBar, false},   {kSpin, false}, {kButton, false},
+    };
+    QLineEdit reference;
+    const int editItems = static_cast<int>(reference.createStandardContextMenu()->actions().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QWidget* control = dialog.GetDlgItem(c.id);
+        control->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(dialog.GetFocus(), control);
+        dialog.log.clear();
+
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        if (c.editMenu) {
+            EXPECT_NE(menu, &dialog.GetSystemMenu()->Menu());
+            EXPECT_EQ(menu->actions().size(), editItems);
+        } else {
+            EXPECT_EQ(menu, &dialog.GetSystemMenu()->Menu());
+        }
+        // Beside the control (the edit's text cursor, else the control's middle).
+        const QRect around = QRect(control->mapToGlobal(QPoint()), control->size());
+        EXPECT_TRUE(around.contains(menu->pos())) << menu->pos().x() << "," << menu->pos().y();
+
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(dialog.isVisible()) << "the Escape for the menu closed the dialog";
+        EXPECT_TRUE(dialog.log.empty());
+    }
+    QTest::keyClick(dialog.Edit(kNumber), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens no menu";
 }
 
 TEST_F(DialogEventsTest, F1DoesNothing) {

@@ -2,6 +2,7 @@
 #include "ScrollCodes.h"
 #include "UpDownControl.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,6 +28,58 @@ TEST_F(CalculatorTest, APlainBepalenClickMovesOnlyTheComputedRole) {
     // The screen width field lost the focus to the button unchanged, so it committed
     // nothing; the click itself draws nothing.
     EXPECT_EQ(dialog->redraws, (std::vector<bool>{}));
+}
+
+TEST_F(CalculatorTest, ArrowKeysAmongTheBepalenButtonsPressTheNextOneLikeAPlainClick) {
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+        ResultType result;
+    } cases[] = {
+        {IDC_DETERMINE_FOCAL_LENGTH, Qt::Key_Down, IDC_DETERMINE_DISTANCE, ResultDistance},
+        {IDC_DETERMINE_DISTANCE, Qt::Key_Right, IDC_DETERMINE_IMAGE_WIDTH, ResultImageWidth},
+        {IDC_DETERMINE_IMAGE_WIDTH, Qt::Key_Down, IDC_DETERMINE_FOCAL_LENGTH, ResultFocalLength},
+        {IDC_DETERMINE_FOCAL_LENGTH, Qt::Key_Up, IDC_DETERMINE_IMAGE_WIDTH, ResultImageWidth},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        Click(c.from);
+        const QString before[] = {Text(IDC_FOCAL_LENGTH), Text(IDC_DISTANCE),
+                                  Text(IDC_IMAGE_WIDTH)};
+        Key(c.key);
+        EXPECT_EQ(FocusId(), c.to);
+        EXPECT_TRUE(Pressed(c.to));
+        EXPECT_FALSE(Pressed(c.from));
+        EXPECT_EQ(dialog->State().resultType, c.result);
+        // A plain click: the computed role moves, nothing is fitted.
+        EXPECT_EQ(Text(IDC_FOCAL_LENGTH), before[0]);
+        EXPECT_EQ(Text(IDC_DISTANCE), before[1]);
+        EXPECT_EQ(Text(IDC_IMAGE_WIDTH), before[2]);
+    }
+}
+
+TEST_F(CalculatorTest, ScreenReadersHearTheBepalenButtonsAsRadioButtonsNamedByTheirGroup) {
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {
+        {IDC_DETERMINE_FOCAL_LENGTH, "Brandpuntsafstand in mm Bepalen"},
+        {IDC_DETERMINE_DISTANCE, "Projectie-afstand in m Bepalen"},
+        {IDC_DETERMINE_IMAGE_WIDTH, "Beeldbreedte in cm Bepalen"},
+    };
+    Open();
+    Click(IDC_DETERMINE_DISTANCE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* access =
+            QAccessible::queryAccessibleInterface(dialog->GetDlgItem(c.id));
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::RadioButton);
+        EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(access->state().checked, c.id == IDC_DETERMINE_DISTANCE);
+    }
 }
 
 TEST_F(CalculatorTest, CtrlClickFitsTheImageToTheScreen) {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,26 +32,64 @@ TEST(PictureDialogStart, SplitsTheLastPathAtItsLastSeparator) {
     }
 }
 
-TEST(PictureFileDialog, OffersWindowsBitmapsFromTheStartFolderWithTheFileNameSelected) {
+// The user's pictures folder named through the desktop's folder list ($XDG_CONFIG_HOME/
+// user-dirs.dirs) in a folder of the test's own, for as long as the fixture lives.
+class PictureFileDialogTest : public ::testing::Test {
+protected:
+    PictureFileDialogTest() : previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        std::filesystem::create_directories(pictures);
+        std::ofstream(config.Path() / "user-dirs.dirs")
+            << "XDG_PICTURES_DIR=\"" << pictures.string() << "\"\n";
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
+    }
+    ~PictureFileDialogTest() override {
+        if (previousConfig_.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", previousConfig_);
+        }
+    }
+
+    TempDir config;
+    const std::filesystem::path pictures = config.Path() / "Afbeeldingen";
+
+private:
+    QByteArray previousConfig_;
+};
+
+TEST_F(PictureFileDialogTest, OffersWindowsBitmapsFromTheStartFolderWithTheFileNameSelected) {
     TempDir folder;
-    const QString here = QString::fromStdString(folder.Utf8(""));
+    const QString here = QDir(QString::fromStdString(folder.Utf8(""))).absolutePath();
+    const QString picturesFolder = QString::fromStdString(pictures.string());
     const QString current = QDir::currentPath();
     const struct {
         const char* name;
         PictureDialogStart start;
+        bool picturesFolderExists;
         QString directory;
     } cases[] = {
-        {"folder of the last picture", {folder.Utf8(""), "slide.bmp"}, QDir(here).absolutePath()},
-        {"no folder: the current one", {"", "slide.bmp"}, current},
-        {"a folder from another system: the current one", {"C:", "slide.bmp"}, current},
+        {"folder of the last picture", {folder.Utf8(""), "slide.bmp"}, true, here},
+        {"no folder: the pictures folder", {"", "slide.bmp"}, true, picturesFolder},
+        {"a folder from another system: the pictures folder",
+         {"C:", "slide.bmp"},
+         true,
+         picturesFolder},
+        {"no folder and no pictures folder: the home folder",
+         {"", "slide.bmp"},
+         false,
+         QDir::homePath()},
     };
     QWidget owner;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!c.picturesFolderExists) {
+            std::filesystem::remove(pictures);
+        }
         const auto dialog = MakePictureFileDialog(&owner, c.start);
         EXPECT_EQ(dialog->parentWidget(), &owner);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Windows Bitmaps (*.bmp)")});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("bmp"));
         EXPECT_EQ(dialog->directory().absolutePath(), c.directory);
