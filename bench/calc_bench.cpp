@@ -1,5 +1,6 @@
 #include "EditedValues.h"
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <benchmark/benchmark.h>
 

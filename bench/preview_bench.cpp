@@ -71,7 +71,8 @@ void ForcedDrawing(benchmark::State& run, QSize pane, Content content) {
     PreviewImage preview(qRgb(240, 240, 240), cache);
     const PreviewInputs in{3.0, 2.0, 34.8, 23.4, content.imageWidth};
     // A repaint of the whole frame: every drawing is a whole one, never only what changed.
-    const QRect frame(PreviewImage::Origin(), pane.grownBy(Margins()));
+    const QRect frame(QPoint(-PreviewImage::kMargin, -PreviewImage::kMargin),
+                      pane.grownBy(Margins()));
     for (auto _ : run) {
         preview.DrawPreview(pane, in, picture, frame, true);
         benchmark::DoNotOptimize(preview.Image().constBits());

@@ -1,10 +1,11 @@
 #include "CProjectionDlg.h"
 #include "CWinApp.h"
-#include "CalculatorIds.h"
 #include "LargeBitmap.h"
 #include "LimitReport.h"
 #include "MemoryProfileStore.h"
+#include "ScrollCodes.h"
 #include "SettingsSection.h"
+#include "Template102Ids.h"
 #include "Trackbar.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ namespace {
 
 CWinApp& App() {
     static CWinApp app;
-    app.m_pszAppName = QStringLiteral("Vistamat");
+    app.m_appName = QStringLiteral("Vistamat");
     return app;
 }
 

@@ -13,10 +13,10 @@
 namespace {
 
 // A full lens list of 20 focal lengths, all within the limits, and 100 distances.
-constexpr LensSlots kTwentyLenses{250,  300,  350,  400,  450,  500,  550,  600,  700,  800,
-                                  850,  900,  1050, 1200, 1350, 1500, 1800, 2000, 2500, 3000};
+constexpr LensSlots kTwentyLenses{250, 300, 350,  400,  450,  500,  550,  600,  700,  800,
+                                  850, 900, 1050, 1200, 1350, 1500, 1800, 2000, 2500, 3000};
 constexpr DistanceRange kHundredDistances{100, 10000, 100};
-constexpr int kLensRows = 21;        // 20 lenses and the current focal length (93 mm)
+constexpr int kLensRows = 21; // 20 lenses and the current focal length (93 mm)
 constexpr int kLensColumns = 9;
 constexpr int kDistanceRows = 100;
 constexpr int kDistanceColumns = 22; // the distance, 20 lenses, remarks
@@ -25,7 +25,7 @@ constexpr int kDistanceColumns = 22; // the distance, 20 lenses, remarks
 // texts made, the views filled and laid out.
 void TableWindow(benchmark::State& run) {
     ProjectionState state;
-    state.lensRaster.slots = kTwentyLenses;
+    state.lensRaster.lenses = kTwentyLenses;
     state.focalLength = 93.0;
     state.Solve();
     const PictureBuffer picture;

@@ -43,7 +43,7 @@ bool SameState(const ProjectionState& a, const ProjectionState& b) {
            SameNumber(a.slideHeight, b.slideHeight) && a.focalMax == b.focalMax &&
            a.distanceMax == b.distanceMax && a.imageWidthMax == b.imageWidthMax &&
            a.resultType == b.resultType && a.lensRaster.snapEnabled == b.lensRaster.snapEnabled &&
-           a.lensRaster.slots == b.lensRaster.slots;
+           a.lensRaster.lenses == b.lensRaster.lenses;
 }
 
 // The section's texts as a file holds them, in a store that reads them by the same rules.

@@ -1,5 +1,8 @@
 #include "Template100.h"
 
+#include "MessageBox.h"
+#include "Template100Ids.h"
+
 #include <array>
 
 namespace {
@@ -8,7 +11,7 @@ using namespace ControlStyle;
 using K = ControlKind;
 
 constexpr std::array<ControlTemplate, 14> kControls{{
-    {1, K::PushButton, DefaultButton | Group | TabStop, 35, 152, 56, 14, "OK"},
+    {IDOK, K::PushButton, DefaultButton | Group | TabStop, 35, 152, 56, 14, "OK"},
     {-1, K::Icon, 0, 7, 7, 18, 20, "128"},
     {-1, K::StaticText, NoPrefix, 41, 13, 65, 8, "Progammaversie 1.1"},
     // The maker's name and contact details.
@@ -21,19 +24,12 @@ constexpr std::array<ControlTemplate, 14> kControls{{
     {-1, K::StaticText, 0, 7, 135, 105, 8, "www.avholvaro.example"},
     {-1, K::StaticText, 0, 12, 42, 104, 8, "Vistamat is een gratis service-"},
     {-1, K::StaticText, 0, 20, 52, 86, 8, "programma van AV Holvaro"},
-    {1439, K::EtchedLine, 0, 7, 66, 114, 1, ""},
-    {1441, K::EtchedLine, 0, 7, 35, 114, 1, ""},
+    {IDC_LINE_BELOW_SERVICE, K::EtchedLine, 0, 7, 66, 114, 1, ""},
+    {IDC_LINE_BELOW_VERSION, K::EtchedLine, 0, 7, 35, 114, 1, ""},
 }};
 
 constexpr DialogTemplate kTemplate{
-    100,
-    "Info over Vistamat",
-    128,
-    173,
-    "MS Sans Serif",
-    8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::ModalFrame,
-    kControls,
+    100, "Info over Vistamat", 128, 173, "MS Sans Serif", 8, WindowStyle::SysMenu, kControls,
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Template102.h"
 
+#include "Template102Ids.h"
+
 #include <array>
 
 namespace {
@@ -9,42 +11,41 @@ using K = ControlKind;
 
 constexpr std::uint32_t kNumberEdit = RightAlign | Number | Border | TabStop;
 constexpr std::uint32_t kTextEdit = RightAlign | Border | TabStop;
-constexpr std::uint32_t kSlider = BothSides | NoTicks | TabStop;
 
 constexpr std::array<ControlTemplate, 33> kControls{{
-    {1002, K::Frame, 0, 7, 7, 240, 148, ""},
+    {IDC_PREVIEW, K::Frame, 0, 7, 7, 240, 148, ""},
     {-1, K::GroupBox, 0, 255, 7, 74, 61, "Scherm"},
     {-1, K::StaticText, Group, 259, 21, 28, 8, "Breedte"},
-    {1017, K::Edit, kNumberEdit, 287, 19, 24, 12, ""},
+    {IDC_SCREEN_WIDTH, K::Edit, kNumberEdit, 287, 19, 24, 12, ""},
     {-1, K::StaticText, Group, 313, 21, 10, 8, "cm"},
     {-1, K::StaticText, Group, 259, 35, 24, 8, "Hoogte"},
-    {1018, K::Edit, kNumberEdit, 287, 33, 24, 12, ""},
+    {IDC_SCREEN_HEIGHT, K::Edit, kNumberEdit, 287, 33, 24, 12, ""},
     {-1, K::StaticText, Group, 313, 35, 10, 8, "cm"},
-    {1021, K::PushButton, TabStop, 261, 50, 62, 14, "Standaardmaten..."},
+    {IDC_SCREEN_SIZES, K::PushButton, TabStop, 261, 50, 62, 14, "Standaardmaten..."},
     {-1, K::GroupBox, 0, 255, 73, 74, 61, "Diaraampjes"},
     {-1, K::StaticText, Group, 259, 87, 28, 8, "Breedte"},
-    {1019, K::Edit, kTextEdit, 287, 85, 24, 12, ""},
+    {IDC_SLIDE_WIDTH, K::Edit, kTextEdit, 287, 85, 24, 12, ""},
     {-1, K::StaticText, Group, 313, 87, 12, 8, "mm"},
     {-1, K::StaticText, Group, 259, 101, 26, 8, "Hoogte"},
-    {1020, K::Edit, kTextEdit, 287, 99, 24, 12, ""},
+    {IDC_SLIDE_HEIGHT, K::Edit, kTextEdit, 287, 99, 24, 12, ""},
     {-1, K::StaticText, Group, 313, 101, 12, 8, "mm"},
-    {1022, K::PushButton, TabStop, 261, 116, 62, 14, "Standaardmaten..."},
-    {1025, K::PushButton, TabStop, 255, 142, 74, 14, "Opties..."},
+    {IDC_SLIDE_MOUNTS, K::PushButton, TabStop, 261, 116, 62, 14, "Standaardmaten..."},
+    {IDC_OPTIONS, K::PushButton, TabStop, 255, 142, 74, 14, "Opties..."},
     {-1, K::GroupBox, 0, 7, 162, 322, 29, "Brandpuntsafstand in mm"},
-    {1003, K::Trackbar, kSlider, 12, 172, 230, 15, ""},
-    {1001, K::Edit, kTextEdit, 247, 173, 27, 12, ""},
-    {1006, K::UpDown, ArrowKeys, 274, 172, 11, 14, ""},
+    {IDC_FOCAL_SLIDER, K::Trackbar, TabStop, 12, 172, 230, 15, ""},
+    {IDC_FOCAL_LENGTH, K::Edit, kTextEdit, 247, 173, 27, 12, ""},
+    {IDC_FOCAL_SPIN, K::UpDown, ArrowKeys, 274, 172, 11, 14, ""},
     {-1, K::GroupBox, 0, 7, 196, 322, 29, "Projectie-afstand in m"},
-    {1000, K::Trackbar, kSlider, 12, 206, 230, 15, ""},
-    {1005, K::Edit, kTextEdit, 247, 207, 27, 12, ""},
-    {1008, K::UpDown, ArrowKeys, 274, 206, 11, 14, ""},
+    {IDC_DISTANCE_SLIDER, K::Trackbar, TabStop, 12, 206, 230, 15, ""},
+    {IDC_DISTANCE, K::Edit, kTextEdit, 247, 207, 27, 12, ""},
+    {IDC_DISTANCE_SPIN, K::UpDown, ArrowKeys, 274, 206, 11, 14, ""},
     {-1, K::GroupBox, 0, 7, 230, 322, 29, "Beeldbreedte in cm"},
-    {1004, K::Trackbar, kSlider, 12, 240, 230, 15, ""},
-    {1010, K::Edit, kNumberEdit, 247, 241, 27, 12, ""},
-    {1011, K::UpDown, ArrowKeys, 274, 240, 11, 14, ""},
-    {1007, K::RadioButton, PushLike | Group, 290, 172, 34, 14, "Bepalen"},
-    {1009, K::RadioButton, PushLike, 290, 206, 34, 14, "Bepalen"},
-    {1012, K::RadioButton, PushLike, 290, 240, 34, 14, "Bepalen"},
+    {IDC_IMAGE_WIDTH_SLIDER, K::Trackbar, TabStop, 12, 240, 230, 15, ""},
+    {IDC_IMAGE_WIDTH, K::Edit, kNumberEdit, 247, 241, 27, 12, ""},
+    {IDC_IMAGE_WIDTH_SPIN, K::UpDown, ArrowKeys, 274, 240, 11, 14, ""},
+    {IDC_DETERMINE_FOCAL_LENGTH, K::RadioButton, Group, 290, 172, 34, 14, "Bepalen"},
+    {IDC_DETERMINE_DISTANCE, K::RadioButton, 0, 290, 206, 34, 14, "Bepalen"},
+    {IDC_DETERMINE_IMAGE_WIDTH, K::RadioButton, 0, 290, 240, 34, 14, "Bepalen"},
 }};
 
 constexpr DialogTemplate kTemplate{
@@ -54,8 +55,7 @@ constexpr DialogTemplate kTemplate{
     266,
     "MS Sans Serif",
     8,
-    WindowStyle::Caption | WindowStyle::SysMenu | WindowStyle::MinimizeBox |
-        WindowStyle::ModalFrame | WindowStyle::AppWindow,
+    WindowStyle::SysMenu | WindowStyle::MinimizeBox | WindowStyle::AppWindow,
     kControls,
 };
 

@@ -4,6 +4,7 @@
 // extensions, as Xvfb has.
 //
 // vistamat_startup_bench <Vistamat> <reference dialog> [rounds]
+#include "BmpWriter.h"
 #include "LargeBitmap.h"
 
 #include <X11/Xlib.h>
@@ -243,7 +244,7 @@ int main(int argc, char** argv) {
         return 2;
     const fs::path work = folder;
     const fs::path picture = work / "largest.bmp";
-    WriteFile(picture, LargeBitmapFile(kLargestPictureFile));
+    WriteFileBytes(picture, LargeBitmapFile(kLargestPictureFile));
 
     std::vector<Case> cases{
         {"reference dialog", argv[2], "Vistamat reference dialog", "", 0},

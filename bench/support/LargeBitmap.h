@@ -1,8 +1,9 @@
 #pragma once
 
+#include "TempDir.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,13 @@ std::vector<std::uint8_t> LargeBitmapFile(std::size_t bytes);
 // The file a picture this size is read from: 6,000,000 bytes, the most the program reads.
 constexpr std::size_t kLargestPictureFile = 6'000'000;
 
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-
 // The largest picture file, in a temporary folder of its own that goes with the object.
 class LargestPictureFile {
 public:
     LargestPictureFile();
-    ~LargestPictureFile();
-    LargestPictureFile(const LargestPictureFile&) = delete;
-    LargestPictureFile& operator=(const LargestPictureFile&) = delete;
 
-    std::string Path() const { return (folder_ / "largest.bmp").string(); }
+    std::string Path() const { return folder_.Utf8("largest.bmp"); }
 
 private:
-    std::filesystem::path folder_;
+    TempDir folder_;
 };

@@ -2,10 +2,10 @@
 
 #include "Numbers.h"
 
-EditedValues DisplayedValues(const ProjectionState& state) {
+EditedValues DisplayedValuesOf(const ProjectionState& state) {
     EditedValues shown;
-    shown.screenWidthCm = HalfUp(state.screenWidth * 100);
-    shown.screenHeightCm = HalfUp(state.screenHeight * 100);
+    shown.screenWidthCm = AddHalfAndTruncate(state.screenWidth * 100);
+    shown.screenHeightCm = AddHalfAndTruncate(state.screenHeight * 100);
     shown.slideWidthText = FormatOneDecimal(state.slideWidth);
     shown.slideHeightText = FormatOneDecimal(state.slideHeight);
     shown.focalLengthText = FormatOneDecimal(state.focalLength);

@@ -5,4 +5,4 @@
 
 // The record as the calculator's fields show a state: screen sizes and slide texts to the
 // nearest unit of their field, the image width in whole centimetres truncated.
-EditedValues DisplayedValues(const ProjectionState& state);
+EditedValues DisplayedValuesOf(const ProjectionState& state);

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-StandardChecks CheckedStandardFocalLengths(const LensSlots& slots) {
+StandardChecks CheckedStandardFocalLengths(const LensSlots& lenses) {
     StandardChecks checked{};
-    for (const std::int32_t slot : slots) {
+    for (const std::int32_t slot : lenses) {
         if (slot <= 0) {
             break;
         }
@@ -21,12 +21,12 @@ static_assert(StandardFocalLengths.size() <= LensRasterSlots,
               "every standard focal length fits into the list at once");
 
 LensSlots SlotsFromCheckedStandardFocalLengths(const StandardChecks& checked) {
-    LensSlots slots{};
+    LensSlots lenses{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < StandardFocalLengths.size(); ++i) {
         if (checked[i]) {
-            slots[next++] = StandardFocalLengths[i].tenthsMm;
+            lenses[next++] = StandardFocalLengths[i].tenthsMm;
         }
     }
-    return slots;
+    return lenses;
 }

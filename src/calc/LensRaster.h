@@ -45,11 +45,11 @@ struct LensRaster {
                                             2500, 3000, -1,   0,    0,    0};
 
     std::int32_t snapEnabled = 1; // 0 off, anything else on
-    LensSlots slots = defaultSlots;
+    LensSlots lenses = defaultSlots;
 };
 
 // Which standard focal lengths the list holds, up to its terminator (options dialog display).
-StandardChecks CheckedStandardFocalLengths(const LensSlots& slots);
+StandardChecks CheckedStandardFocalLengths(const LensSlots& lenses);
 
 // The list made from ticked standard focal lengths: ascending, each once, zeros after.
 LensSlots SlotsFromCheckedStandardFocalLengths(const StandardChecks& checked);

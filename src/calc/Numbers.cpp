@@ -25,7 +25,7 @@ std::int32_t SaturatingTrunc(double v) {
     return static_cast<std::int32_t>(v);
 }
 
-std::int32_t HalfUp(double v) {
+std::int32_t AddHalfAndTruncate(double v) {
     return SaturatingTrunc(v + 0.5);
 }
 

@@ -7,8 +7,9 @@
 // Truncates toward zero into the 32-bit range: beyond it the nearer limit, NaN gives 0.
 std::int32_t SaturatingTrunc(double v);
 
-// v + 0.5 truncated toward zero, saturating: the count of small units, halves up.
-std::int32_t HalfUp(double v);
+// v + 0.5 truncated toward zero, saturating: for v >= 0 the count of small units with halves
+// up; for a negative v not the nearest whole number.
+std::int32_t AddHalfAndTruncate(double v);
 
 // The whole units of a decimal value, truncated toward zero and saturating, as the decimal
 // reads: a product such as 205 x 0.01 x 100 = 204.99999999999997 counts as 205. Values

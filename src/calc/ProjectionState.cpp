@@ -1,6 +1,7 @@
 #include "ProjectionState.h"
 
 #include "Numbers.h"
+#include "ScrollCodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -78,10 +79,10 @@ void ProjectionState::ClampInputs(EditedValues& edited) {
     slideWidth = SlideSize(edited.slideWidthText);
     slideHeight = SlideSize(edited.slideHeightText);
 
-    const std::int64_t focalTenths = HalfUp(ReadNumber(edited.focalLengthText) * 10);
+    const std::int64_t focalTenths = AddHalfAndTruncate(ReadNumber(edited.focalLengthText) * 10);
     focalLength = ClampMinimumWins(focalTenths, focalMin, focalMax) * 0.1;
 
-    const std::int64_t distanceCm = HalfUp(ReadNumber(edited.distanceText) * 100);
+    const std::int64_t distanceCm = AddHalfAndTruncate(ReadNumber(edited.distanceText) * 100);
     distance = ClampMinimumWins(distanceCm, distanceMin, distanceMax) * 0.01;
 
     edited.imageWidthCm = static_cast<std::int32_t>(
@@ -210,10 +211,12 @@ void ProjectionState::StepFocalLength(int delta) {
 void ProjectionState::StepAfterShift(Quantity quantity, int delta) {
     switch (quantity) {
     case Quantity::FocalLength:
-        focalLength = Stepped(HalfUp(focalLength * 10), delta, focalMin, focalMax) * 0.1;
+        focalLength =
+            Stepped(AddHalfAndTruncate(focalLength * 10), delta, focalMin, focalMax) * 0.1;
         break;
     case Quantity::Distance:
-        distance = Stepped(HalfUp(distance * 100), delta, distanceMin, distanceMax) * 0.01;
+        distance =
+            Stepped(AddHalfAndTruncate(distance * 100), delta, distanceMin, distanceMax) * 0.01;
         break;
     case Quantity::ImageWidth:
         imageWidth = Stepped(ImageWidthFieldCm(), delta, imageWidthMin, imageWidthMax) * 0.01;
@@ -241,7 +244,7 @@ double ProjectionState::SnapNearest(std::int32_t targetTenths) const {
     }
     std::int32_t best = 0;
     std::int64_t bestDistance = 2147483647;
-    for (const std::int32_t v : lensRaster.slots) {
+    for (const std::int32_t v : lensRaster.lenses) {
         if (v <= 0) {
             break;
         }
@@ -258,12 +261,12 @@ double ProjectionState::SnapNearest(std::int32_t targetTenths) const {
 }
 
 double ProjectionState::SnapUp(double current) const {
-    const std::int32_t c = HalfUp(current * 10);
+    const std::int32_t c = AddHalfAndTruncate(current * 10);
     if (!lensRaster.snapEnabled) {
         return current;
     }
     // The first qualifying slot in list order, not the smallest one.
-    for (const std::int32_t v : lensRaster.slots) {
+    for (const std::int32_t v : lensRaster.lenses) {
         if (v <= 0) {
             break;
         }
@@ -275,12 +278,12 @@ double ProjectionState::SnapUp(double current) const {
 }
 
 double ProjectionState::SnapDown(double current) const {
-    const std::int32_t c = HalfUp(current * 10);
+    const std::int32_t c = AddHalfAndTruncate(current * 10);
     if (!lensRaster.snapEnabled) {
         return current;
     }
     // From the last slot back, past any terminator.
-    for (auto it = lensRaster.slots.rbegin(); it != lensRaster.slots.rend(); ++it) {
+    for (auto it = lensRaster.lenses.rbegin(); it != lensRaster.lenses.rend(); ++it) {
         if (*it < c && *it >= focalMin) {
             return *it * 0.1;
         }
@@ -301,15 +304,15 @@ SliderScale ProjectionState::ImageWidthSliderScale() const {
 }
 
 std::int32_t ProjectionState::FocalSliderPosition() const {
-    return HalfUp(focalLength);
+    return AddHalfAndTruncate(focalLength);
 }
 
 std::int32_t ProjectionState::DistanceSliderPosition() const {
-    return HalfUp(distance * 20);
+    return AddHalfAndTruncate(distance * 20);
 }
 
 std::int32_t ProjectionState::ImageWidthSliderPosition() const {
-    return HalfUp(imageWidth * 20);
+    return AddHalfAndTruncate(imageWidth * 20);
 }
 
 std::int32_t ProjectionState::ImageWidthFieldCm() const {

@@ -3,10 +3,14 @@
 #include "EditedValues.h"
 #include "LensRaster.h"
 #include "ResultType.h"
-#include "ScrollCodes.h"
 
 #include <cstdint>
 #include <optional>
+
+// The program's own two slider codes, beside the trackbar's scroll codes: a wheel step on
+// the focused slider, one position down or up.
+inline constexpr int WheelStepDown = 1234;
+inline constexpr int WheelStepUp = 1235;
 
 // Range, line size and page size of one of the calculator's sliders, in positions.
 struct SliderScale {
@@ -64,9 +68,10 @@ struct ProjectionState {
     // A Ctrl-click of result button 0, 1 or 2: fits the image to the screen and solves.
     void FitImageToScreen(int button);
 
-    // Slider moves: the scroll code and the slider's position after its own move. The
-    // position a move works with stays within the slider's range; when a maximum lies below
-    // its minimum, the minimum is the only position.
+    // Slider moves: the trackbar scroll code (the framework's ScrollCodes.h) or a wheel step
+    // code, and the slider's position after its own move. The position a move works with
+    // stays within the slider's range; when a maximum lies below its minimum, the minimum is
+    // the only position.
     void TrackDistance(int code, int position);
     void TrackImageWidth(int code, int position);
     void TrackFocalLength(int code, int position);

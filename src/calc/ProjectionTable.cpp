@@ -12,7 +12,7 @@ namespace {
 // Whether a distance lies within the limits as the distance field would show it (whole
 // centimetres, halves up). A maximum below the minimum leaves the minimum alone.
 bool DistanceInRange(const ProjectionState& state, double distance) {
-    const std::int32_t cm = HalfUp(distance * 100);
+    const std::int32_t cm = AddHalfAndTruncate(distance * 100);
     return cm >= ProjectionState::distanceMin &&
            cm <= std::max(ProjectionState::distanceMin, state.distanceMax);
 }
@@ -31,9 +31,9 @@ ProjectionState WithLens(const ProjectionState& state, double focalLength, doubl
 
 ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
-    image.widthCm = DisplayedValues(lens).imageWidthCm;
+    image.widthCm = DisplayedValuesOf(lens).imageWidthCm;
     const double height = lens.imageWidth / (lens.slideWidth / lens.slideHeight);
-    image.heightCm = HalfUp(height * 100);
+    image.heightCm = AddHalfAndTruncate(height * 100);
     const double covered = std::min(lens.imageWidth, lens.screenWidth) *
                            std::min(height, lens.screenHeight) /
                            (lens.screenWidth * lens.screenHeight);
@@ -73,14 +73,14 @@ LensRow RowFor(const ProjectionState& state, double focalLength, bool current) {
 
 // The focal lengths compare as the focal field shows them: to the tenth of a millimetre.
 std::int32_t Tenths(double focalLength) {
-    return HalfUp(focalLength * 10);
+    return AddHalfAndTruncate(focalLength * 10);
 }
 
 } // namespace
 
 std::vector<double> ListedFocalLengths(const ProjectionState& state) {
     std::vector<double> focalLengths;
-    for (const std::int32_t slot : state.lensRaster.slots) {
+    for (const std::int32_t slot : state.lensRaster.lenses) {
         if (slot <= 0) {
             break;
         }
@@ -124,7 +124,7 @@ DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRan
         row.widthsCm.reserve(table.focalLengths.size());
         for (const double focalLength : table.focalLengths) {
             row.widthsCm.push_back(
-                DisplayedValues(WithLens(state, focalLength, row.distance)).imageWidthCm);
+                DisplayedValuesOf(WithLens(state, focalLength, row.distance)).imageWidthCm);
         }
     }
     return table;

@@ -2,25 +2,18 @@
 
 #include "DataExchange.h"
 #include "Template132.h"
+#include "Template132Ids.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int IDC_MAX_FOCAL_LENGTH = 1042; // millimetres
-constexpr int IDC_MAX_DISTANCE = 1043;     // metres
-constexpr int IDC_MAX_IMAGE_WIDTH = 1044;  // centimetres
-constexpr int IDC_SNAP = 1062;
-
-// The box of each standard focal length, in the order of StandardFocalLengths.
-constexpr int IDC_FIRST_STANDARD = 1045;
-
 // The ranges the shown maxima are kept in.
 constexpr std::int32_t kFocalMaxLower = 35, kFocalMaxUpper = 2000;            // mm
 constexpr std::int32_t kDistanceMaxLower = 50, kDistanceMaxUpper = 2000;      // m
 constexpr std::int32_t kImageWidthMaxLower = 50, kImageWidthMaxUpper = 10000; // cm
 
 int StandardBox(std::size_t row) {
-    return IDC_FIRST_STANDARD + static_cast<int>(row);
+    return IDC_STANDARD_25MM + static_cast<int>(row);
 }
 } // namespace
 

@@ -79,7 +79,7 @@ const QColor kOverflow(160, 0, 160); // the preview marks an image too large in 
 
 // Centimetres in a spin box's metres.
 std::int32_t Centimetres(const QDoubleSpinBox* box) {
-    return HalfUp(box->value() * 100);
+    return AddHalfAndTruncate(box->value() * 100);
 }
 
 // Rows as high as a line of text, no row numbers; Tab leaves the table (and Ctrl+Tab reaches
@@ -213,7 +213,7 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
     connect(lensTable_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ChooseRow(row); });
 
-    const EditedValues shown = DisplayedValues(state_);
+    const EditedValues shown = DisplayedValuesOf(state_);
     auto* caption = new QLabel(
         QStringLiteral("Bij de huidige projectie-afstand van %1 m op een scherm van %2 \u00d7 %3 "
                        "cm. Dubbelklik of Enter neemt de brandpuntsafstand over.")

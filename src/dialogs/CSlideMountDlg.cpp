@@ -3,12 +3,11 @@
 #include "ChoiceCodes.h"
 #include "DataExchange.h"
 #include "Template131.h"
+#include "Template131Ids.h"
 
 #include <array>
 
 namespace {
-constexpr int IDC_PORTRAIT = 1041;
-
 // A mount's window as used for a landscape slide, in tenths of a millimetre.
 struct StandardMount {
     int id;
@@ -19,24 +18,24 @@ struct StandardMount {
 // By group from left to right, then top to bottom; the ids do not follow that order.
 constexpr std::array<StandardMount, 14> kStandardMounts{{
     // Kleinbeeld 24 x 36
-    {1027, 343, 228},
-    {1028, 348, 234}, // the standard format
-    {1029, 311, 234},
-    {1030, 358, 244},
+    {IDC_24X36_WESS_001, 343, 228},
+    {IDC_24X36_WESS_002, 348, 234}, // the standard format
+    {IDC_24X36_WESS_004, 311, 234},
+    {IDC_24X36_WESS_500, 358, 244},
     // Superslide 4 x 4
-    {1031, 373, 373},
-    {1032, 348, 348},
+    {IDC_4X4_WESS_001, 373, 373},
+    {IDC_4X4_WESS_002, 348, 348},
     // Rolfilm 6 x 4.5
-    {1033, 540, 401},
-    {1036, 540, 234},
+    {IDC_6X45_WESS_002, 540, 401},
+    {IDC_6X45_WESS_400, 540, 234},
     // Rolfilm 6 x 6
-    {1034, 540, 540},
-    {1037, 535, 535},
-    {1038, 552, 552},
+    {IDC_6X6_WESS_001, 540, 540},
+    {IDC_6X6_WESS_301, 535, 535},
+    {IDC_6X6_WESS_500, 552, 552},
     // Rolfilm 6 x 7
-    {1035, 675, 540},
-    {1039, 675, 310},
-    {1040, 675, 227},
+    {IDC_6X7_WESS_067, 675, 540},
+    {IDC_6X7_WESS_701, 675, 310},
+    {IDC_6X7_WESS_702, 675, 227},
 }};
 } // namespace
 

@@ -27,7 +27,7 @@ std::optional<OptionsValues> EditOptions(QWidget* owner, const OptionsValues& cu
     dialog.focalMax = current.focalMax;
     dialog.distanceMax = current.distanceMax;
     dialog.imageWidthMax = current.imageWidthMax;
-    dialog.rasterSlots = current.slots;
+    dialog.rasterSlots = current.lenses;
     dialog.snapEnabled = current.snapEnabled;
     if (dialog.DoModal() != IDOK) {
         return std::nullopt;

@@ -14,7 +14,7 @@ void ApplySlideChoice(ProjectionState& state, const SlideChoice& choice) {
 }
 
 OptionsValues OptionsOf(const ProjectionState& state) {
-    return {state.focalMax, state.distanceMax, state.imageWidthMax, state.lensRaster.slots,
+    return {state.focalMax, state.distanceMax, state.imageWidthMax, state.lensRaster.lenses,
             state.lensRaster.snapEnabled};
 }
 
@@ -22,6 +22,6 @@ void ApplyOptions(ProjectionState& state, const OptionsValues& options) {
     state.focalMax = options.focalMax;
     state.distanceMax = options.distanceMax;
     state.imageWidthMax = options.imageWidthMax;
-    state.lensRaster.slots = options.slots;
+    state.lensRaster.lenses = options.lenses;
     state.lensRaster.snapEnabled = options.snapEnabled;
 }

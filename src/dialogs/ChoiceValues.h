@@ -25,7 +25,7 @@ struct OptionsValues {
     std::int32_t focalMax;      // tenths of a millimetre
     std::int32_t distanceMax;   // centimetres
     std::int32_t imageWidthMax; // centimetres
-    LensSlots slots;
+    LensSlots lenses;
     std::int32_t snapEnabled;
 };
 

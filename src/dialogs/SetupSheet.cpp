@@ -68,7 +68,7 @@ QImage PreviewOf(const SetupSheet& sheet) {
 
 QString SetupSheetHtml(const SetupSheet& sheet) {
     const ProjectionState& s = sheet.state;
-    const EditedValues shown = DisplayedValues(s);
+    const EditedValues shown = DisplayedValuesOf(s);
     const ImageAtDistance image = ImageOnScreen(s);
     const auto figure = [](const char* label, const QString& value) {
         return QStringLiteral("<tr><td>%1</td><td align=\"right\"><b>%2</b></td></tr>")

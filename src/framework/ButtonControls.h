@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -81,5 +80,3 @@ public:
 private:
     void ShowState(bool pressed);
 };
-
-using RadioControl = AutoRadio<QRadioButton>;

@@ -132,9 +132,10 @@ void CDialog::ConnectNotifications(const Control& control) {
     const int id = control.item->id;
     if (auto* edit = qobject_cast<EditControl*>(widget)) {
         connect(edit, &EditControl::focusLost, this, [this, id] {
-            if (const auto* entry =
-                    Notifying() ? messages_.Find(MessageMap::Event::KillFocus, id) : nullptr) {
-                entry->action();
+            if (const auto* handler = Notifying() ? messages_.Find<MessageMap::Action>(
+                                                        MessageMap::Event::KillFocus, id)
+                                                  : nullptr) {
+                (*handler)();
             }
         });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -145,22 +146,25 @@ void CDialog::ConnectNotifications(const Control& control) {
         });
     } else if (auto* bar = qobject_cast<Trackbar*>(widget)) {
         connect(bar, &Trackbar::scrolled, this, [this, bar](int code) {
-            if (const auto* entry =
-                    Notifying() ? messages_.Find(MessageMap::Event::HScroll) : nullptr) {
-                entry->scroll(code, bar->GetPos(), bar);
+            if (const auto* handler = Notifying() ? messages_.Find<MessageMap::ScrollAction>(
+                                                        MessageMap::Event::HScroll)
+                                                  : nullptr) {
+                (*handler)(code, bar->GetPos(), bar);
             }
         });
     } else if (auto* spin = qobject_cast<UpDownControl*>(widget)) {
-        connect(spin, &UpDownControl::deltaPos, this, [this, id](NMUPDOWN& notify, long& result) {
-            if (const auto* entry =
-                    Notifying() ? messages_.Find(MessageMap::Event::Spin, id) : nullptr) {
-                entry->spin(notify, result);
+        connect(spin, &UpDownControl::deltaPos, this, [this, id](int delta) {
+            if (const auto* handler = Notifying() ? messages_.Find<MessageMap::SpinAction>(
+                                                        MessageMap::Event::Spin, id)
+                                                  : nullptr) {
+                (*handler)(delta);
             }
         });
     } else if (auto* frame = qobject_cast<StaticFrame*>(widget)) {
         frame->SetPaintHandler([this, id](QPainter& painter, const QRect& exposed) {
-            if (const auto* entry = messages_.Find(MessageMap::Event::Paint, id)) {
-                entry->paint(painter, exposed);
+            if (const auto* handler =
+                    messages_.Find<MessageMap::PaintAction>(MessageMap::Event::Paint, id)) {
+                (*handler)(painter, exposed);
             }
         });
     }
@@ -170,11 +174,7 @@ void CDialog::GroupRadioButtons() {
     std::vector<QAbstractButton*> group;
     auto close = [&group] {
         for (QAbstractButton* button : group) {
-            if (auto* push = dynamic_cast<PushLikeRadio*>(button)) {
-                push->SetGroup(group);
-            } else if (auto* radio = dynamic_cast<RadioControl*>(button)) {
-                radio->SetGroup(group);
-            }
+            static_cast<PushLikeRadio*>(button)->SetGroup(group);
         }
         group.clear();
     };
@@ -269,8 +269,8 @@ void CDialog::DestroyWindow() {
     }
     destroyed_ = true;
     ending_ = true;
-    if (const auto* entry = messages_.Find(MessageMap::Event::Destroy)) {
-        entry->action();
+    if (const auto* handler = messages_.Find<MessageMap::Action>(MessageMap::Event::Destroy)) {
+        (*handler)();
     }
 }
 
@@ -387,8 +387,9 @@ void CDialog::SendCommand(int id) {
 }
 
 void CDialog::SendSysCommand(unsigned id, long lParam) {
-    if (const auto* entry = messages_.Find(MessageMap::Event::SysCommand)) {
-        entry->sysCommand(id, lParam);
+    if (const auto* handler =
+            messages_.Find<MessageMap::SysCommandAction>(MessageMap::Event::SysCommand)) {
+        (*handler)(id, lParam);
     } else {
         DefaultSysCommand(id);
     }
@@ -408,24 +409,8 @@ void CDialog::DefaultSysCommand(unsigned id) {
 }
 
 bool CDialog::SendMouseWheel(unsigned flags, short zDelta, QPoint point) {
-    const auto* entry = messages_.Find(MessageMap::Event::MouseWheel);
-    return entry && entry->wheel(flags, zDelta, point);
-}
-
-long CDialog::SendMouseWheelTo(QWidget* target, unsigned long wParam, long lParam) {
-    // Controls pass a wheel message on to their parent; the dialog is the end of the road.
-    if (!target || !(target == this || isAncestorOf(target))) {
-        return 0;
-    }
-    const auto zDelta = static_cast<short>((wParam >> 16) & 0xFFFF);
-    const QPoint point(static_cast<short>(lParam & 0xFFFF),
-                       static_cast<short>((static_cast<unsigned long>(lParam) >> 16) & 0xFFFF));
-    return SendMouseWheel(static_cast<unsigned>(wParam & 0xFFFF), zDelta, point) ? 1 : 0;
-}
-
-long CDialog::SendRegisteredMessage(unsigned message, unsigned long wParam, long lParam) {
-    const auto* entry = messages_.FindRegistered(message);
-    return entry ? entry->registered(wParam, lParam) : 0;
+    const auto* handler = messages_.Find<MessageMap::WheelAction>(MessageMap::Event::MouseWheel);
+    return handler && (*handler)(flags, zDelta, point);
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -525,9 +510,9 @@ void CDialog::ShowSystemMenu(QPoint globalPos) {
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        if (const auto* entry = messages_.Find(MessageMap::Event::LButtonDown)) {
-            entry->mouse(KeyFlags(event->modifiers(), event->buttons()),
-                         event->position().toPoint());
+        if (const auto* handler =
+                messages_.Find<MessageMap::MouseAction>(MessageMap::Event::LButtonDown)) {
+            (*handler)(KeyFlags(event->modifiers(), event->buttons()), event->position().toPoint());
             event->accept();
             return;
         }
@@ -536,9 +521,10 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CDialog::paintEvent(QPaintEvent* event) {
-    if (const auto* entry = messages_.Find(MessageMap::Event::Paint, 0)) {
+    if (const auto* handler =
+            messages_.Find<MessageMap::PaintAction>(MessageMap::Event::Paint, 0)) {
         QPainter painter(this);
-        entry->paint(painter, event->rect());
+        (*handler)(painter, event->rect());
     }
 }
 
@@ -550,10 +536,10 @@ void CDialog::dragEnterEvent(QDragEnterEvent* event) {
 
 void CDialog::dropEvent(QDropEvent* event) {
     const QStringList files = LocalFiles(event->mimeData());
-    const auto* entry = messages_.Find(MessageMap::Event::DropFiles);
-    if (!entry || files.isEmpty()) {
+    const auto* handler = messages_.Find<MessageMap::DropAction>(MessageMap::Event::DropFiles);
+    if (!handler || files.isEmpty()) {
         return;
     }
     event->acceptProposedAction();
-    entry->drop(files);
+    (*handler)(files);
 }

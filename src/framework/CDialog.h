@@ -40,13 +40,11 @@ public:
     void EndDialog(int result);
     // Runs the Destroy handler once.
     void DestroyWindow();
-    bool IsDestroyed() const { return destroyed_; }
     int Result() const { return result_; }
 
     // Writes the members into the controls (false) or reads them back (true). Answers
     // false when a read failed (the user has been told and the focus is on that field).
     bool UpdateData(bool saveAndValidate = true);
-    bool InDataExchange() const { return lockout_; }
 
     QWidget* GetDlgItem(int id) const;
     template <class T> T* GetDlgItemAs(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
@@ -69,13 +67,7 @@ public:
     void SendSysCommand(unsigned id, long lParam = 0);
     // Answers whether the dialog handled the wheel message.
     bool SendMouseWheel(unsigned flags, short zDelta, QPoint point);
-    // A wheel message (distance in the high 16 bits of wParam, key flags in the low ones)
-    // to target or, when it does not handle it, to its parents up to this dialog.
-    long SendMouseWheelTo(QWidget* target, unsigned long wParam, long lParam);
-    long SendRegisteredMessage(unsigned message, unsigned long wParam, long lParam);
 
-    const DialogTemplate& Template() const { return template_; }
-    DialogBaseUnits BaseUnits() const { return baseUnits_; }
     QRect MapDialogRect(const QRect& units) const;
 
 protected:

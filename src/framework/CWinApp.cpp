@@ -14,8 +14,8 @@ namespace {
 CWinApp* theApp = nullptr;
 
 void NameApplication(CWinApp& app) {
-    app.m_pszAppName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QCoreApplication::setApplicationName(app.m_pszAppName);
+    app.m_appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QCoreApplication::setApplicationName(app.m_appName);
 }
 
 // Prints what the command line asks for or gets wrong; answers the exit status then.
@@ -49,8 +49,7 @@ bool CWinApp::InitInstance() {
 }
 
 void CWinApp::SetRegistryKey(const QString& key) {
-    registryKey_ = key;
-    profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_pszAppName);
+    profileStore_ = std::make_shared<QSettingsProfileStore>(key, m_appName);
 }
 
 CWinApp* AfxGetApp() {

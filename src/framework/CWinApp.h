@@ -22,9 +22,8 @@ public:
     virtual int ExitInstance() { return 0; }
 
     // Settings go to the per-user store below key (the company), then the application
-    // name (so m_pszAppName must be set first, as AfxWinMain does).
+    // name (so m_appName must be set first, as AfxWinMain does).
     void SetRegistryKey(const QString& key);
-    const QString& RegistryKey() const { return registryKey_; }
 
     // The settings store, or none before SetRegistryKey. Tests put their own in place.
     ProfileStore* GetProfileStore() const { return profileStore_.get(); }
@@ -36,12 +35,11 @@ public:
     void SetStartWithDefaults(bool defaults) { startWithDefaults_ = defaults; }
 
     // The executable's base name, without directory and extension.
-    QString m_pszAppName;
+    QString m_appName;
     // The window whose end ends the program; owner of dialogs without a parent.
     QWidget* m_pMainWnd = nullptr;
 
 private:
-    QString registryKey_;
     std::shared_ptr<ProfileStore> profileStore_;
     bool startWithDefaults_ = false;
 };

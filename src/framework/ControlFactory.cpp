@@ -38,15 +38,12 @@ QWidget* CreateButton(const ControlTemplate& item, QWidget* dialog) {
         button = push;
         break;
     }
-    case ControlKind::RadioButton:
-        if (Has(item, ControlStyle::PushLike)) {
-            auto* radio = new PushLikeRadio(dialog);
-            radio->setAutoDefault(false);
-            button = radio;
-        } else {
-            button = new RadioControl(dialog);
-        }
+    case ControlKind::RadioButton: {
+        auto* radio = new PushLikeRadio(dialog);
+        radio->setAutoDefault(false);
+        button = radio;
         break;
+    }
     default:
         button = new QCheckBox(dialog);
         break;

@@ -73,15 +73,12 @@ void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value) {
         return;
     }
     if (pDX->m_bSaveAndValidate) {
-        value = box->checkState() == Qt::PartiallyChecked ? 2 : box->isChecked() ? 1 : 0;
+        value = box->isChecked() ? 1 : 0;
         return;
     }
+    // 1 and 2 show checked; a value outside 0..2 is no check state and is written as 0.
     if (value < 0 || value > 2) {
         value = 0;
     }
-    if (value == 2 && box->isTristate()) {
-        box->setCheckState(Qt::PartiallyChecked);
-    } else {
-        box->setChecked(value != 0);
-    }
+    box->setChecked(value != 0);
 }

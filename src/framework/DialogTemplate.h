@@ -11,7 +11,7 @@
 enum class ControlKind : std::uint8_t {
     Edit,        // one-line text field
     PushButton,  // sends its id as a command when clicked
-    RadioButton, // automatic radio button; its group runs to the next control with Group
+    RadioButton, // push-like automatic radio button; its group runs to the next control with Group
     CheckBox,    // automatic two-state check box
     GroupBox,    // frame with a caption; never takes the focus
     StaticText,  // label; never takes the focus
@@ -29,19 +29,14 @@ inline constexpr std::uint32_t Border = 1u << 2;
 inline constexpr std::uint32_t RightAlign = 1u << 3;    // edit: text right-aligned
 inline constexpr std::uint32_t Number = 1u << 4;        // edit: typed characters are digits
 inline constexpr std::uint32_t DefaultButton = 1u << 5; // push button: pressed by Enter
-inline constexpr std::uint32_t PushLike = 1u << 6;      // radio or check box drawn as button
 inline constexpr std::uint32_t CenterCaption = 1u << 7; // group box: caption centred
 inline constexpr std::uint32_t NoPrefix = 1u << 8;      // static text: '&' shown as it is
-inline constexpr std::uint32_t NoTicks = 1u << 9;       // trackbar: no tick marks
-inline constexpr std::uint32_t BothSides = 1u << 10;    // trackbar: thumb points both ways
 inline constexpr std::uint32_t ArrowKeys = 1u << 11;    // up-down: Up/Down keys step it
 } // namespace ControlStyle
 
 namespace WindowStyle {
-inline constexpr std::uint32_t Caption = 1u << 0;
 inline constexpr std::uint32_t SysMenu = 1u << 1;
 inline constexpr std::uint32_t MinimizeBox = 1u << 2;
-inline constexpr std::uint32_t ModalFrame = 1u << 3;
 inline constexpr std::uint32_t AppWindow = 1u << 4; // own task-bar button
 } // namespace WindowStyle
 

@@ -29,7 +29,7 @@ QMessageBox::Icon ToQt(MessageBoxIcon icon) {
 } // namespace
 
 int AfxMessageBox(QWidget* owner, const QString& text, MessageBoxIcon icon) {
-    const QString caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : QString();
+    const QString caption = AfxGetApp() ? AfxGetApp()->m_appName : QString();
     if (Hook()) {
         return Hook()(owner, text, caption, icon);
     }

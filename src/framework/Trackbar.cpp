@@ -4,13 +4,31 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleOptionSlider>
-#include <algorithm>
 
 namespace {
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
+
+// The left button pages toward the pointer, whatever the platform's style prefers (some
+// jump to the pointer); no other button moves the slider.
+class PageTowardPointerStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        switch (hint) {
+        case SH_Slider_AbsoluteSetButtons:
+            return Qt::NoButton;
+        case SH_Slider_PageSetButtons:
+            return Qt::LeftButton;
+        case SH_Slider_StopMouseOverSlider:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
 
 bool IsScrollKey(int key) {
     switch (key) {
@@ -31,45 +49,95 @@ bool IsScrollKey(int key) {
 
 Trackbar::Trackbar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::NoTicks);
-    connect(&pageRepeat_, &QTimer::timeout, this, [this] {
-        pageRepeat_.setInterval(kRepeatMs);
-        PageTowardPointer();
+    auto* style = new PageTowardPointerStyle;
+    style->setParent(this);
+    setStyle(style);
+    connect(this, &QAbstractSlider::actionTriggered, this, &Trackbar::OnAction);
+    connect(this, &QAbstractSlider::valueChanged, this, &Trackbar::OnValueChanged);
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+        pendingCode_ = -1;
+        Q_EMIT scrolled(TB_THUMBPOSITION);
     });
 }
 
-void Trackbar::MoveAndReport(int position, int code) {
-    position = std::clamp(position, minimum(), maximum());
-    if (position == value() && code != TB_THUMBPOSITION) {
-        return;
+void Trackbar::OnAction(int action) {
+    int code = -1;
+    switch (action) {
+    case SliderSingleStepSub:
+        code = TB_LINEUP;
+        break;
+    case SliderSingleStepAdd:
+        code = TB_LINEDOWN;
+        break;
+    case SliderPageStepSub:
+        code = TB_PAGEUP;
+        break;
+    case SliderPageStepAdd:
+        code = TB_PAGEDOWN;
+        break;
+    case SliderToMinimum:
+        code = TB_TOP;
+        break;
+    case SliderToMaximum:
+        code = TB_BOTTOM;
+        break;
+    case SliderMove:
+        // A drag of the thumb, or a repeated page of the channel press.
+        if (isSliderDown()) {
+            code = TB_THUMBTRACK;
+        } else if (repeatAction() == SliderPageStepSub) {
+            code = TB_PAGEUP;
+        } else if (repeatAction() == SliderPageStepAdd) {
+            code = TB_PAGEDOWN;
+        }
+        break;
+    default:
+        break;
     }
-    setValue(position);
-    Q_EMIT scrolled(code);
+    pendingCode_ = sliderPosition() != value() ? code : -1;
+    if (action == SliderMove && !isSliderDown()) {
+        StopPagingAtThePointer();
+    }
+}
+
+void Trackbar::StopPagingAtThePointer() {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const bool reached = repeatAction() == SliderPageStepAdd   ? thumb.right() >= pointerX_
+                         : repeatAction() == SliderPageStepSub ? thumb.left() <= pointerX_
+                                                               : false;
+    if (reached) {
+        setRepeatAction(SliderNoAction);
+    }
+}
+
+void Trackbar::OnValueChanged() {
+    const int code = pendingCode_;
+    pendingCode_ = -1;
+    if (code >= 0) {
+        Q_EMIT scrolled(code);
+    }
 }
 
 void Trackbar::keyPressEvent(QKeyEvent* event) {
+    // Unlike a slider, the trackbar's Up and Page Up move toward the minimum.
     switch (event->key()) {
-    case Qt::Key_Left:
     case Qt::Key_Up:
-        MoveAndReport(value() - singleStep(), TB_LINEUP);
+        triggerAction(SliderSingleStepSub);
         break;
-    case Qt::Key_Right:
     case Qt::Key_Down:
-        MoveAndReport(value() + singleStep(), TB_LINEDOWN);
+        triggerAction(SliderSingleStepAdd);
         break;
     case Qt::Key_PageUp:
-        MoveAndReport(value() - pageStep(), TB_PAGEUP);
+        triggerAction(SliderPageStepSub);
         break;
     case Qt::Key_PageDown:
-        MoveAndReport(value() + pageStep(), TB_PAGEDOWN);
-        break;
-    case Qt::Key_Home:
-        MoveAndReport(minimum(), TB_TOP);
-        break;
-    case Qt::Key_End:
-        MoveAndReport(maximum(), TB_BOTTOM);
+        triggerAction(SliderPageStepAdd);
         break;
     default:
-        QWidget::keyPressEvent(event);
+        QSlider::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -81,79 +149,39 @@ void Trackbar::keyReleaseEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QWidget::keyReleaseEvent(event);
+    QSlider::keyReleaseEvent(event);
 }
 
 void Trackbar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || mouse_ != Mouse::Idle) {
+    if (event->button() != Qt::LeftButton || pressed_) {
         event->ignore();
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    const int x = event->position().toPoint().x();
-    const QRect thumb = ThumbRect();
-    if (thumb.contains(event->position().toPoint())) {
-        mouse_ = Mouse::Dragging;
-        grabOffset_ = x - thumb.left();
-        setSliderDown(true);
-    } else {
-        mouse_ = Mouse::Paging;
-        pointerX_ = x;
-        PageTowardPointer();
-        pageRepeat_.start(kFirstRepeatMs);
+    pressed_ = true;
+    pointerX_ = event->position().toPoint().x();
+    QSlider::mousePressEvent(event);
+    if (repeatAction() != SliderNoAction) {
+        setRepeatAction(repeatAction(), kFirstRepeatMs, kRepeatMs);
+        StopPagingAtThePointer();
     }
     event->accept();
 }
 
 void Trackbar::mouseMoveEvent(QMouseEvent* event) {
-    const int x = event->position().toPoint().x();
-    if (mouse_ == Mouse::Dragging) {
-        MoveAndReport(PositionAt(x - grabOffset_ + ThumbRect().width() / 2), TB_THUMBTRACK);
-    } else if (mouse_ == Mouse::Paging) {
-        pointerX_ = x;
-    }
+    pointerX_ = event->position().toPoint().x();
+    QSlider::mouseMoveEvent(event);
     event->accept();
 }
 
 void Trackbar::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || mouse_ == Mouse::Idle) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
         event->ignore();
         return;
     }
-    pageRepeat_.stop();
-    if (mouse_ == Mouse::Dragging) {
-        setSliderDown(false);
-        MoveAndReport(value(), TB_THUMBPOSITION);
-    }
-    mouse_ = Mouse::Idle;
+    QSlider::mouseReleaseEvent(event);
+    setRepeatAction(SliderNoAction);
+    pressed_ = false;
     Q_EMIT scrolled(TB_ENDSCROLL);
     event->accept();
-}
-
-void Trackbar::PageTowardPointer() {
-    const QRect thumb = ThumbRect();
-    if (pointerX_ < thumb.left()) {
-        MoveAndReport(value() - pageStep(), TB_PAGEUP);
-    } else if (pointerX_ > thumb.right()) {
-        MoveAndReport(value() + pageStep(), TB_PAGEDOWN);
-    } else {
-        pageRepeat_.stop();
-    }
-}
-
-QRect Trackbar::ThumbRect() const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-}
-
-int Trackbar::PositionAt(int pixelX) const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const int thumbWidth = ThumbRect().width();
-    const int first = groove.left() + thumbWidth / 2;
-    const int span = std::max(1, groove.width() - thumbWidth);
-    return QStyle::sliderValueFromPosition(minimum(), maximum(), pixelX - first, span);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QSlider>
-#include <QTimer>
 
 // A horizontal slider that reports every move with a trackbar scroll code (ScrollCodes.h)
 // the way the classic trackbar control does: Left/Up one line toward the minimum,
 // Right/Down toward the maximum, Page Up/Page Down a page, Home/End to the ends; a press
-// in the channel pages toward the pointer (repeating while held); dragging the thumb
-// reports each new position and the final one. Every action ends with TB_ENDSCROLL. The
-// position is always the slider's own, already moved, when a code is reported.
+// in the channel pages toward the pointer (repeating while held, until the thumb reaches
+// the pointer); dragging the thumb reports each new position and the final one. Every
+// action ends with TB_ENDSCROLL. The position is always the slider's own, already moved,
+// when a code is reported; a move that leaves the position as it was reports nothing.
 class Trackbar : public QSlider {
     Q_OBJECT
 public:
@@ -33,15 +33,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Moves to position (clamped) and reports code; nothing when the position stays.
-    void MoveAndReport(int position, int code);
-    void PageTowardPointer();
-    QRect ThumbRect() const;
-    int PositionAt(int pixelX) const;
+    // Notes the code of a slider action that is about to move the value.
+    void OnAction(int action);
+    void OnValueChanged();
+    // Ends the channel press's repeated paging once the thumb has reached the pointer.
+    void StopPagingAtThePointer();
 
-    enum class Mouse { Idle, Dragging, Paging };
-    Mouse mouse_ = Mouse::Idle;
-    int grabOffset_ = 0; // pointer x minus thumb left while dragging
-    int pointerX_ = 0;   // where the channel press holds the pointer
-    QTimer pageRepeat_;
+    int pendingCode_ = -1; // reported once the value has moved
+    bool pressed_ = false; // the left button went down on the slider
+    int pointerX_ = 0;     // where the pointer is while the channel press pages
 };

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
-#include <algorithm>
 
 UpDownControl::UpDownControl(bool arrowKeys, QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)),
@@ -17,23 +16,6 @@ UpDownControl::UpDownControl(bool arrowKeys, QWidget* parent)
     }
     connect(up_, &QToolButton::clicked, this, [this] { Step(true); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(false); });
-}
-
-void UpDownControl::SetRange(int lower, int upper) {
-    lower_ = lower;
-    upper_ = upper;
-    position_ = std::clamp(position_, std::min(lower, upper), std::max(lower, upper));
-}
-
-void UpDownControl::Step(bool up) {
-    const int towardUpper = upper_ >= lower_ ? 1 : -1;
-    NMUPDOWN notify{position_, up ? towardUpper : -towardUpper};
-    long result = 0;
-    Q_EMIT deltaPos(notify, result);
-    if (result == 0) {
-        position_ = std::clamp(position_ + notify.iDelta, std::min(lower_, upper_),
-                               std::max(lower_, upper_));
-    }
 }
 
 void UpDownControl::keyPressEvent(QKeyEvent* event) {

@@ -91,15 +91,15 @@ std::optional<BitmapLayout> ReadBitmapLayout(std::span<const std::uint8_t> image
     return layout;
 }
 
-int ParseBitmapHeader(PictureBuffer& picture) {
+bool ParseBitmapHeader(PictureBuffer& picture) {
     picture.bitmapWidth = 0;
     picture.bitmapHeight = 0;
     picture.bitsOffset = 0;
     const auto layout = ReadBitmapLayout(picture.FileImage());
     if (!layout)
-        return 0;
+        return false;
     picture.bitmapWidth = layout->width;
     picture.bitmapHeight = layout->height;
     picture.bitsOffset = layout->bitsOffset;
-    return 1;
+    return true;
 }

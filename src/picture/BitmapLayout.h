@@ -26,7 +26,7 @@ struct BitmapLayout {
 // row lie inside the image; nothing for anything else.
 std::optional<BitmapLayout> ReadBitmapLayout(std::span<const std::uint8_t> image);
 
-// 1 when the buffer holds a picture, then with its width, height and bits offset set;
-// otherwise 0 with those three cleared. Reads only the file image, never the leftovers of
+// True when the buffer holds a picture, then with its width, height and bits offset set;
+// otherwise false with those three cleared. Reads only the file image, never the leftovers of
 // a larger earlier file behind it.
-int ParseBitmapHeader(PictureBuffer& picture);
+bool ParseBitmapHeader(PictureBuffer& picture);

@@ -8,35 +8,35 @@ constexpr std::uintmax_t kMaxFileSize = 6'000'000; // bytes
 
 } // namespace
 
-int LoadPicture(PictureBuffer& picture, std::string& lastImagePath, const std::string& path) {
+bool LoadPicture(PictureBuffer& picture, std::string& lastImagePath, const std::string& path) {
     return LoadPicture(picture, lastImagePath, path, DiskPictureFiles());
 }
 
-int LoadPicture(PictureBuffer& picture, std::string& lastImagePath, const std::string& path,
-                PictureFiles& files) {
+bool LoadPicture(PictureBuffer& picture, std::string& lastImagePath, const std::string& path,
+                 PictureFiles& files) {
     if (path.find_first_of("*?") != std::string::npos)
-        return 0;
+        return false;
     const auto fileSize = files.FileSize(path);
     if (!fileSize || *fileSize < 1 || *fileSize > kMaxFileSize)
-        return 0;
+        return false;
     const auto size = static_cast<std::int32_t>(*fileSize);
 
     if (!picture.pictureData || picture.pictureCapacity < size) {
         picture.Release(); // the old picture goes with its block, whatever follows
         picture.pictureData = files.Allocate(static_cast<std::size_t>(size));
         if (!picture.pictureData)
-            return 0;
+            return false;
         picture.pictureCapacity = size;
     }
 
     const auto read = files.Read(path, picture.pictureData.get(), static_cast<std::size_t>(size));
     if (!read)
-        return 0;
+        return false;
     if (*read != static_cast<std::size_t>(size)) {
         // Part of the block now holds the new file: the old picture is gone.
-        picture.pictureLoaded = 0;
+        picture.pictureLoaded = false;
         picture.pictureSize = 0;
-        return 0;
+        return false;
     }
 
     picture.pictureSize = size;

@@ -4,5 +4,5 @@ void PictureBuffer::Release() {
     pictureData.reset();
     pictureCapacity = 0;
     pictureSize = 0;
-    pictureLoaded = 0;
+    pictureLoaded = false;
 }

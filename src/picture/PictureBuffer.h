@@ -10,7 +10,7 @@ struct PictureBuffer {
     std::unique_ptr<std::uint8_t[]> pictureData;
     std::int32_t pictureCapacity = 0; // bytes in the block
     std::int32_t pictureSize = 0;     // bytes of the file image the block holds now
-    int pictureLoaded = 0;            // 1 while the block holds a file accepted as a picture
+    bool pictureLoaded = false;       // while the block holds a file accepted as a picture
     std::int32_t bitmapWidth = 0;     // pixels
     std::int32_t bitmapHeight = 0;    // pixels as stored: negative for a top-down bitmap
     std::int32_t bitsOffset = 0;      // bytes from the start of the file image

@@ -80,7 +80,7 @@ void LoadSettings(const ProfileStore& store, ProjectionState& state, std::string
     state.imageWidthMax = Read(store, maxImageWidthKey, 1500);
     state.lensRaster.snapEnabled = Read(store, lensRasterKey, 1);
     for (int slot = 0; slot < LensRasterSlots; ++slot)
-        state.lensRaster.slots[slot] =
+        state.lensRaster.lenses[slot] =
             Read(store, LensPosKey(slot), LensRaster::defaultSlots[slot]);
 }
 
@@ -88,7 +88,7 @@ void SaveSettings(ProfileStore& store, const ProjectionState& state,
                   const std::string& lastImagePath) {
     store.WriteString(SettingsSection, lastImageFileKey, lastImagePath);
     for (const StoredQuantity& q : storedQuantities)
-        Write(store, q.key, HalfUp(state.*q.field * q.countsPerUnit));
+        Write(store, q.key, AddHalfAndTruncate(state.*q.field * q.countsPerUnit));
 
     Write(store, resultTypeKey, state.resultType);
     Write(store, maxFocalLengthKey, state.focalMax);
@@ -96,7 +96,7 @@ void SaveSettings(ProfileStore& store, const ProjectionState& state,
     Write(store, maxImageWidthKey, state.imageWidthMax);
     Write(store, lensRasterKey, state.lensRaster.snapEnabled);
     for (int slot = 0; slot < LensRasterSlots; ++slot)
-        Write(store, LensPosKey(slot), state.lensRaster.slots[slot]);
+        Write(store, LensPosKey(slot), state.lensRaster.lenses[slot]);
 
     // Failures stay silent: the program ends normally and the old values remain.
     store.Sync();

@@ -2,7 +2,6 @@
 
 #include "AppIcon.h"
 #include "CWinApp.h"
-#include "CalculatorIds.h"
 #include "DataExchange.h"
 #include "DisplayedValues.h"
 #include "EditControl.h"
@@ -13,13 +12,12 @@
 #include "StringTable.h"
 #include "SystemMenu.h"
 #include "Template102.h"
+#include "Template102Ids.h"
 #include "Trackbar.h"
 #include "UpDownControl.h"
 
 #include <QAbstractButton>
 #include <QShortcut>
-
-unsigned WheelRollMessage = 0;
 
 CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent) {
     appIcon = LoadAppIcon();
@@ -44,9 +42,9 @@ void CProjectionDlg::MapMessages() {
     map.KillFocus(IDC_FOCAL_LENGTH, [this] { OnKillFocusFocalLength(); });
     map.KillFocus(IDC_DISTANCE, [this] { OnKillFocusDistance(); });
     map.KillFocus(IDC_IMAGE_WIDTH, [this] { OnKillFocusImageWidth(); });
-    map.Spin(IDC_FOCAL_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinFocalLength(n, r); });
-    map.Spin(IDC_DISTANCE_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinDistance(n, r); });
-    map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](NMUPDOWN& n, long& r) { OnSpinImageWidth(n, r); });
+    map.Spin(IDC_FOCAL_SPIN, [this](int delta) { OnSpinFocalLength(delta); });
+    map.Spin(IDC_DISTANCE_SPIN, [this](int delta) { OnSpinDistance(delta); });
+    map.Spin(IDC_IMAGE_WIDTH_SPIN, [this](int delta) { OnSpinImageWidth(delta); });
     map.DropFiles([this](const QStringList& paths) { OnDropFiles(paths); });
     map.LButtonDown([this](unsigned flags, QPoint point) { OnLButtonDown(flags, point); });
     map.Command(IDC_SCREEN_SIZES, [this] { OnScreenSizes(); });
@@ -54,9 +52,6 @@ void CProjectionDlg::MapMessages() {
     map.Command(IDC_OPTIONS, [this] { OnOptions(); });
     map.MouseWheel([this](unsigned flags, short zDelta, QPoint point) {
         return OnMouseWheel(flags, zDelta, point);
-    });
-    map.Registered(&WheelRollMessage, [this](unsigned long wParam, long lParam) {
-        return OnRegisteredWheel(wParam, lParam);
     });
 }
 
@@ -108,10 +103,6 @@ bool CProjectionDlg::OnInitDialog() {
     previewPane->resize(pane.width() / 2 * 2 + 1, pane.height() / 2 * 2 + 1);
 
     SetSliderRanges();
-    for (UpDownControl* spin : {focalSpin, distanceSpin, imageWidthSpin}) {
-        spin->SetRange(0, 100);
-        spin->SetBase(10);
-    }
     const std::string lastImage = lastImagePath_;
     LoadPicture(picture_, lastImagePath_, lastImage);
     UpdateDisplay();
@@ -171,7 +162,7 @@ void CProjectionDlg::SetSliderRanges() {
 }
 
 void CProjectionDlg::UpdateDisplay() {
-    edited_ = DisplayedValues(state_);
+    edited_ = DisplayedValuesOf(state_);
     state_.lastFocalPosition = state_.FocalSliderPosition();
     focalSlider->SetPos(state_.lastFocalPosition);
     distanceSlider->SetPos(state_.DistanceSliderPosition());

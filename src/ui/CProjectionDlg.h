@@ -14,11 +14,6 @@ class StaticFrame;
 class Trackbar;
 class UpDownControl;
 
-// The id of the registered wheel message that older wheel drivers send, 0 when none is
-// registered. No such message exists on this platform, so it stays 0 and the message map
-// entry for it never matches.
-extern unsigned WheelRollMessage;
-
 // The calculator window: every quantity in a field, the three projection quantities also
 // on a slider and a spin button, the "Bepalen" buttons that choose the computed quantity,
 // and the preview pane. Every user action changes one input of the ProjectionState, which
@@ -65,9 +60,9 @@ protected:
     void OnKillFocusFocalLength();
     void OnKillFocusDistance();
     void OnKillFocusImageWidth();
-    void OnSpinFocalLength(NMUPDOWN& notify, long& result);
-    void OnSpinDistance(NMUPDOWN& notify, long& result);
-    void OnSpinImageWidth(NMUPDOWN& notify, long& result);
+    void OnSpinFocalLength(int delta);
+    void OnSpinDistance(int delta);
+    void OnSpinImageWidth(int delta);
     void OnDropFiles(const QStringList& paths);
     void OnLButtonDown(unsigned flags, QPoint point);
     void OnScreenSizes();
@@ -76,7 +71,6 @@ protected:
     // The projection table: a lens chosen there is taken like a typed focal length.
     void OnProjectionTable();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
-    long OnRegisteredWheel(unsigned long wParam, long lParam);
 
 private:
     void MapMessages();
@@ -96,6 +90,8 @@ private:
     bool DrawPreviewImage(bool force);
     // The pane's own paint: it shows the preview as drawn, its frame included.
     void ShowPreview(QPainter& painter);
+    // Draws the preview again when the window's pixel density is not the one it was drawn at.
+    void OnScreenChanged();
     // Where the preview's frame lies, in dialog client coordinates (logical pixels).
     QRectF PreviewFrame() const;
 
@@ -112,5 +108,4 @@ private:
     std::string lastImagePath_;
     PictureBuffer picture_;
     PreviewImage preview_;
-    NMUPDOWN wheelSpinNotify_{};
 };

@@ -1,12 +1,12 @@
 #include "CProjectionDlg.h"
 
 #include "CProjectionTableDlg.h"
-#include "CalculatorIds.h"
 #include "ChoiceDialogs.h"
 #include "EditControl.h"
 #include "KeyState.h"
 #include "Numbers.h"
 #include "ScrollCodes.h"
+#include "Template102Ids.h"
 #include "Trackbar.h"
 
 void CProjectionDlg::OnSysCommand(unsigned id, long) {
@@ -108,19 +108,16 @@ void CProjectionDlg::SpinStep(Quantity quantity, int fieldId, int delta) {
     RedrawPreview(false);
 }
 
-void CProjectionDlg::OnSpinFocalLength(NMUPDOWN& notify, long& result) {
-    SpinStep(Quantity::FocalLength, IDC_FOCAL_LENGTH, notify.iDelta);
-    result = 0;
+void CProjectionDlg::OnSpinFocalLength(int delta) {
+    SpinStep(Quantity::FocalLength, IDC_FOCAL_LENGTH, delta);
 }
 
-void CProjectionDlg::OnSpinDistance(NMUPDOWN& notify, long& result) {
-    SpinStep(Quantity::Distance, IDC_DISTANCE, notify.iDelta);
-    result = 0;
+void CProjectionDlg::OnSpinDistance(int delta) {
+    SpinStep(Quantity::Distance, IDC_DISTANCE, delta);
 }
 
-void CProjectionDlg::OnSpinImageWidth(NMUPDOWN& notify, long& result) {
-    SpinStep(Quantity::ImageWidth, IDC_IMAGE_WIDTH, notify.iDelta);
-    result = 0;
+void CProjectionDlg::OnSpinImageWidth(int delta) {
+    SpinStep(Quantity::ImageWidth, IDC_IMAGE_WIDTH, delta);
 }
 
 void CProjectionDlg::OnScreenSizes() {
@@ -176,8 +173,6 @@ bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {
     // moves a slider one position down.
     const int step = zDelta > 0 ? 1 : -1;
     const int sliderCode = zDelta > 0 ? WheelStepDown : WheelStepUp;
-    wheelSpinNotify_.iDelta = step;
-    long result = 0;
     switch (GetDlgCtrlID(focus)) {
     case IDC_SCREEN_WIDTH:
     case IDC_SCREEN_HEIGHT: {
@@ -198,13 +193,13 @@ bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {
         break;
     }
     case IDC_FOCAL_LENGTH:
-        OnSpinFocalLength(wheelSpinNotify_, result);
+        OnSpinFocalLength(step);
         break;
     case IDC_DISTANCE:
-        OnSpinDistance(wheelSpinNotify_, result);
+        OnSpinDistance(step);
         break;
     case IDC_IMAGE_WIDTH:
-        OnSpinImageWidth(wheelSpinNotify_, result);
+        OnSpinImageWidth(step);
         break;
     case IDC_FOCAL_SLIDER:
     case IDC_DISTANCE_SLIDER:
@@ -215,14 +210,4 @@ bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {
         break;
     }
     return true;
-}
-
-long CProjectionDlg::OnRegisteredWheel(unsigned long wParam, long lParam) {
-    const Qt::KeyboardModifiers held = AsyncKeyModifiers();
-    unsigned keys = 0;
-    keys |= (held & Qt::ControlModifier) ? MK_CONTROL : 0;
-    keys |= (held & Qt::ShiftModifier) ? MK_SHIFT : 0;
-    const unsigned long forwarded = ((wParam & 0xFFFFu) << 16) | keys;
-    QWidget* focus = GetFocus();
-    return SendMouseWheelTo(focus ? focus : this, forwarded, lParam);
 }

@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 QRectF CProjectionDlg::PreviewFrame() const {
     return {QPointF(previewPane->pos()) + preview_.Origin(),
@@ -28,11 +30,19 @@ void CProjectionDlg::RedrawPreview(bool force) {
 }
 
 bool CProjectionDlg::event(QEvent* event) {
-    // Shown, or moved to another screen: at another pixel density the preview is drawn again.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) &&
-        previewPane && previewPane->devicePixelRatioF() != preview_.Ratio())
-        RedrawPreview(true);
+    if (event->type() == QEvent::Show) {
+        if (QWindow* window = windowHandle())
+            connect(window, &QWindow::screenChanged, this, &CProjectionDlg::OnScreenChanged,
+                    Qt::UniqueConnection);
+        OnScreenChanged();
+    }
     return CDialog::event(event);
+}
+
+void CProjectionDlg::OnScreenChanged() {
+    // Shown, or moved to another screen: at another pixel density the preview is drawn again.
+    if (previewPane && previewPane->devicePixelRatioF() != preview_.Ratio())
+        RedrawPreview(true);
 }
 
 void CProjectionDlg::OnPaint(QPainter& painter, const QRect& exposed) {

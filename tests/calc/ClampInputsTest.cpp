@@ -25,7 +25,7 @@ void ExpectTypedBecomes(ProjectionState state, std::string EditedValues::*field,
     for (const auto& c : cases) {
         SCOPED_TRACE("typed \"" + c.typed + "\"");
         ProjectionState typedInto = state;
-        EditedValues edited = DisplayedValues(typedInto);
+        EditedValues edited = DisplayedValuesOf(typedInto);
         edited.*field = c.typed;
         typedInto.ClampInputs(edited);
         EXPECT_DOUBLE_EQ(typedInto.*quantity, c.expected);
@@ -83,7 +83,7 @@ TEST(ClampInputs, AMaximumBelowItsMinimumLeavesTheMinimum) {
                        {{"7", 0.2}, {"1e300", 0.2}});
 
     state.imageWidthMax = -5;
-    EditedValues edited = DisplayedValues(state);
+    EditedValues edited = DisplayedValuesOf(state);
     state.ClampInputs(edited);
     EXPECT_EQ(edited.imageWidthCm, 20);
 }
@@ -100,7 +100,7 @@ TEST(ClampInputs, IntegerFieldsAreClampedAndWrittenBack) {
     for (const auto& c : screen) {
         SCOPED_TRACE(c.typed);
         ProjectionState state;
-        EditedValues edited = DisplayedValues(state);
+        EditedValues edited = DisplayedValuesOf(state);
         edited.screenWidthCm = c.typed;
         edited.screenHeightCm = c.typed;
         state.ClampInputs(edited);
@@ -115,7 +115,7 @@ TEST(ClampInputs, IntegerFieldsAreClampedAndWrittenBack) {
     for (const auto& c : image) {
         SCOPED_TRACE(c.typed);
         ProjectionState state;
-        EditedValues edited = DisplayedValues(state);
+        EditedValues edited = DisplayedValuesOf(state);
         edited.imageWidthCm = c.typed;
         state.ClampInputs(edited);
         EXPECT_EQ(edited.imageWidthCm, c.clamped);
@@ -125,7 +125,7 @@ TEST(ClampInputs, IntegerFieldsAreClampedAndWrittenBack) {
 
 TEST(ClampInputs, TakesTheResultSelectionAndDoesNotSolve) {
     ProjectionState state;
-    EditedValues edited = DisplayedValues(state);
+    EditedValues edited = DisplayedValuesOf(state);
     edited.resultSelection = -1;
     edited.distanceText = "10";
     state.ClampInputs(edited);
@@ -138,7 +138,7 @@ TEST(ProjectionState, DefaultsAgreeWithTheProjectionRule) {
     const ProjectionState state;
     EXPECT_DOUBLE_EQ(state.imageWidth, 7.0 * 34.8 / 90.0);
     EXPECT_NEAR(state.imageWidth, 2.706667, 1e-6);
-    EXPECT_EQ(DisplayedValues(state).imageWidthCm, 270); // truncated, not 271
+    EXPECT_EQ(DisplayedValuesOf(state).imageWidthCm, 270); // truncated, not 271
     EXPECT_EQ(state.FocalSliderPosition(), 90);
     EXPECT_EQ(state.DistanceSliderPosition(), 140);
     EXPECT_EQ(state.ImageWidthSliderPosition(), 54);
@@ -152,12 +152,12 @@ TEST(DisplayedValues, ATypedImageWidthShowsAsTyped) {
     int wrong = 0;
     for (std::int32_t typed = 1; typed <= 10000; ++typed) {
         ProjectionState state;
-        EditedValues edited = DisplayedValues(state);
+        EditedValues edited = DisplayedValuesOf(state);
         edited.imageWidthCm = typed;
         state.ClampInputs(edited);
         state.imageWidth = typed * 0.01; // also below the field's minimum
-        if (DisplayedValues(state).imageWidthCm != typed) {
-            ADD_FAILURE() << typed << " cm shows as " << DisplayedValues(state).imageWidthCm;
+        if (DisplayedValuesOf(state).imageWidthCm != typed) {
+            ADD_FAILURE() << typed << " cm shows as " << DisplayedValuesOf(state).imageWidthCm;
             if (++wrong == 5)
                 break;
         }
@@ -180,7 +180,7 @@ TEST(DisplayedValues, AComputedImageWidthIsTruncated) {
         SCOPED_TRACE(c.name);
         ProjectionState state;
         state.imageWidth = c.metres;
-        EXPECT_EQ(DisplayedValues(state).imageWidthCm, c.shown);
+        EXPECT_EQ(DisplayedValuesOf(state).imageWidthCm, c.shown);
     }
 }
 
@@ -192,7 +192,7 @@ TEST(Solve, MultipliesBeforeItDivides) {
     state.focalLength = 50.0;
     state.Solve();
     EXPECT_EQ(state.imageWidth, 1.25 * 36.0 / 50.0);
-    EXPECT_EQ(DisplayedValues(state).imageWidthCm, 90); // 1.25 * (36 / 50) shows 89
+    EXPECT_EQ(DisplayedValuesOf(state).imageWidthCm, 90); // 1.25 * (36 / 50) shows 89
 
     state.resultType = ResultDistance;
     state.imageWidth = 0.7;
@@ -236,7 +236,7 @@ TEST(CommitEdits, TheEditedQuantityIsNeverTheComputedOne) {
         SCOPED_TRACE(c.name);
         ProjectionState state;
         state.resultType = c.resultBefore;
-        EditedValues edited = DisplayedValues(state);
+        EditedValues edited = DisplayedValuesOf(state);
         edited.resultSelection = -1; // the buttons never decide the type in a commit
         state.CommitEdits(c.edited, edited);
         EXPECT_EQ(state.resultType, c.resultAfter);
@@ -245,15 +245,15 @@ TEST(CommitEdits, TheEditedQuantityIsNeverTheComputedOne) {
 
 TEST(CommitEdits, ClampsThenSolvesForTheComputedQuantity) {
     ProjectionState state;
-    EditedValues edited = DisplayedValues(state);
+    EditedValues edited = DisplayedValuesOf(state);
     edited.distanceText = "8,5";
     state.CommitEdits(Quantity::Distance, edited);
     EXPECT_DOUBLE_EQ(state.distance, 8.5);
     EXPECT_DOUBLE_EQ(state.imageWidth, 8.5 * 34.8 / 90.0);
-    EXPECT_EQ(DisplayedValues(state).distanceText, "8.50");
+    EXPECT_EQ(DisplayedValuesOf(state).distanceText, "8.50");
 
     state.resultType = ResultFocalLength;
-    edited = DisplayedValues(state);
+    edited = DisplayedValuesOf(state);
     edited.imageWidthCm = 300;
     state.CommitEdits(Quantity::ImageWidth, edited);
     EXPECT_EQ(state.resultType, ResultFocalLength);
@@ -267,7 +267,7 @@ TEST(CommitEdits, AComputedValueBeyondItsLimitsIsRecomputedNotClamped) {
     state.imageWidth = 15.0;
     state.focalLength = 300.0;
     state.Solve(); // 15 m × 300 mm / 34.8 mm, beyond the 50 m maximum
-    EditedValues edited = DisplayedValues(state);
+    EditedValues edited = DisplayedValuesOf(state);
     state.CommitEdits(std::nullopt, edited);
     EXPECT_DOUBLE_EQ(state.distance, 15.0 * 300.0 / 34.8);
 }

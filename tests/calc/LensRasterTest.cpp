@@ -1,5 +1,6 @@
 #include "LensRaster.h"
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct TrackCase {
     int position;
     double expected;
     std::int32_t snap = 1;
-    LensSlots slots = LensRaster::defaultSlots;
+    LensSlots lenses = LensRaster::defaultSlots;
     std::int32_t focalMax = 3000;
 };
 
@@ -79,7 +80,7 @@ TEST(TrackFocalLength, FollowsTheRasterByCode) {
         SCOPED_TRACE(c.name);
         ProjectionState state;
         state.lensRaster.snapEnabled = c.snap;
-        state.lensRaster.slots = c.slots;
+        state.lensRaster.lenses = c.lenses;
         state.focalMax = c.focalMax;
         state.focalLength = c.focal;
         state.lastFocalPosition = state.FocalSliderPosition();
@@ -159,7 +160,7 @@ TEST(Snap, WholeMillimetreFallbackAndUnchangedCurrentWithoutRaster) {
 TEST(LensRasterChecks, ShowTheListUpToItsTerminator) {
     struct Shown {
         const char* name;
-        LensSlots slots;
+        LensSlots lenses;
         std::size_t ticked;
     };
     const Shown cases[] = {
@@ -170,7 +171,7 @@ TEST(LensRasterChecks, ShowTheListUpToItsTerminator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const StandardChecks checked = CheckedStandardFocalLengths(c.slots);
+        const StandardChecks checked = CheckedStandardFocalLengths(c.lenses);
         std::size_t count = 0;
         for (std::size_t i = 0; i < checked.size(); ++i) {
             if (!checked[i]) {
@@ -178,7 +179,7 @@ TEST(LensRasterChecks, ShowTheListUpToItsTerminator) {
             }
             ++count;
             bool listed = false;
-            for (const std::int32_t slot : c.slots) {
+            for (const std::int32_t slot : c.lenses) {
                 if (slot <= 0) {
                     break;
                 }

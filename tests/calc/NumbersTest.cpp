@@ -47,7 +47,7 @@ TEST(Numbers, ConversionsToIntegersTruncateTowardZeroAndSaturate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(SaturatingTrunc(c.value), c.trunc);
-        EXPECT_EQ(HalfUp(c.value), c.halfUp);
+        EXPECT_EQ(AddHalfAndTruncate(c.value), c.halfUp);
     }
 }
 

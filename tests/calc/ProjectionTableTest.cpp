@@ -14,7 +14,7 @@ namespace {
 
 // The calculator after the user typed a focal length into its field and left it.
 ProjectionState Typed(ProjectionState state, double focalLength) {
-    EditedValues shown = DisplayedValues(state);
+    EditedValues shown = DisplayedValuesOf(state);
     shown.focalLengthText = FormatOneDecimal(focalLength);
     state.CommitEdits(Quantity::FocalLength, shown);
     return state;
@@ -79,7 +79,7 @@ const TableCase kCases[] = {
      false,
      {}},
     {"stored list: unordered, a lens beyond the maximum, a duplicate, one behind the end",
-     [](ProjectionState& s) { s.lensRaster.slots = {1000, 250, 3500, 1000, -1, 900}; },
+     [](ProjectionState& s) { s.lensRaster.lenses = {1000, 250, 3500, 1000, -1, 900}; },
      {100, 25, 100},
      90,
      false,
@@ -97,7 +97,7 @@ const TableCase kCases[] = {
      false,
      {}},
     {"empty list: only the current lens",
-     [](ProjectionState& s) { s.lensRaster.slots = {}; },
+     [](ProjectionState& s) { s.lensRaster.lenses = {}; },
      {},
      90,
      false,
@@ -119,7 +119,8 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
             const bool extra = i == c.rows.size();
             EXPECT_NEAR(row.focalLength, extra ? c.current : c.rows[i], 1e-4);
             EXPECT_EQ(row.listed, !extra);
-            EXPECT_EQ(row.current, HalfUp(row.focalLength * 10) == HalfUp(c.current * 10));
+            EXPECT_EQ(row.current, AddHalfAndTruncate(row.focalLength * 10) ==
+                                       AddHalfAndTruncate(c.current * 10));
 
             // The lens typed into the calculator (the unlisted current one is there already),
             // then Ctrl+"Bepalen" of the distance.
@@ -134,12 +135,12 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
             // for the slide typed in upright.
             ProjectionState shown =
                 row.current ? state : Typed(WidthComputed(state), row.focalLength);
-            EXPECT_EQ(row.landscape.widthCm, DisplayedValues(shown).imageWidthCm);
+            EXPECT_EQ(row.landscape.widthCm, DisplayedValuesOf(shown).imageWidthCm);
             ProjectionState upright = WidthComputed(shown);
-            EditedValues turned = DisplayedValues(upright);
+            EditedValues turned = DisplayedValuesOf(upright);
             std::swap(turned.slideWidthText, turned.slideHeightText);
             upright.CommitEdits(std::nullopt, turned);
-            EXPECT_EQ(row.upright.widthCm, DisplayedValues(upright).imageWidthCm);
+            EXPECT_EQ(row.upright.widthCm, DisplayedValuesOf(upright).imageWidthCm);
         }
         ASSERT_EQ(outOfRange.size(), c.outOfRange.size());
         for (std::size_t i = 0; i < outOfRange.size(); ++i) {
@@ -202,11 +203,11 @@ TEST(ProjectionTable, DistanceTableCellsAreTheWidthsTheCalculatorShows) {
                 // maximum the table goes on as the calculator would with a higher maximum.
                 ProjectionState typed = WidthComputed(state);
                 typed.distanceMax = 100000;
-                EditedValues shown = DisplayedValues(typed);
+                EditedValues shown = DisplayedValuesOf(typed);
                 shown.distanceText = FormatTwoDecimals(row.distance);
                 shown.focalLengthText = FormatOneDecimal(table.focalLengths[l]);
                 typed.CommitEdits(Quantity::Distance, shown);
-                EXPECT_EQ(row.widthsCm[l], DisplayedValues(typed).imageWidthCm)
+                EXPECT_EQ(row.widthsCm[l], DisplayedValuesOf(typed).imageWidthCm)
                     << "at " << row.distance << " m with " << table.focalLengths[l] << " mm";
             }
         }

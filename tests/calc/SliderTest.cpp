@@ -1,4 +1,5 @@
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <gtest/gtest.h>
 

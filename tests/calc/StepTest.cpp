@@ -1,6 +1,7 @@
 #include "DisplayedValues.h"
 #include "Numbers.h"
 #include "ProjectionState.h"
+#include "ScrollCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,12 @@ TEST(StepDistance, RepeatedStepsMoveExactlyOneCentimetreEach) {
     state.TrackDistance(TB_THUMBTRACK, 141); // 7.05 m
     for (int step = 1; step <= 200; ++step) {
         state.StepDistance(1);
-        ASSERT_EQ(DisplayedValues(state).distanceText, FormatTwoDecimals((705 + step) * 0.01));
+        ASSERT_EQ(DisplayedValuesOf(state).distanceText, FormatTwoDecimals((705 + step) * 0.01));
     }
     for (int step = 0; step < 2000; ++step) {
         state.StepDistance(-1);
     }
-    EXPECT_EQ(DisplayedValues(state).distanceText, "0.20");
+    EXPECT_EQ(DisplayedValuesOf(state).distanceText, "0.20");
 }
 
 // A commit between the shift and the step (the spin's focus change) can hand the stepped
@@ -126,7 +127,7 @@ TEST(StepScreenSize, MovesTheRecordsCentimetresWithinTheScreenLimits) {
             SCOPED_TRACE(::testing::Message() << (side == Side::Width ? "width " : "height ")
                                               << c.typed << " by " << c.delta);
             const ProjectionState state;
-            EditedValues edited = DisplayedValues(state);
+            EditedValues edited = DisplayedValuesOf(state);
             std::int32_t& stepped =
                 side == Side::Width ? edited.screenWidthCm : edited.screenHeightCm;
             const std::int32_t other =
@@ -159,11 +160,11 @@ TEST(StepSlideSize, TakesTheTypedValuesThenStepsATenth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectionState state;
-        EditedValues edited = DisplayedValues(state);
+        EditedValues edited = DisplayedValuesOf(state);
         (c.side == Side::Width ? edited.slideWidthText : edited.slideHeightText) = c.typed;
         edited.distanceText = "8";
         state.StepSlideSize(c.side, c.delta, edited);
-        const EditedValues shown = DisplayedValues(state);
+        const EditedValues shown = DisplayedValuesOf(state);
         EXPECT_EQ(c.side == Side::Width ? shown.slideWidthText : shown.slideHeightText, c.shown);
         EXPECT_DOUBLE_EQ(state.distance, 8.0); // every typed value was taken
     }

@@ -2,6 +2,7 @@
 #include "ChoiceDialogs.h"
 #include "DialogTestSupport.h"
 #include "StaticControls.h"
+#include "Template100Ids.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ TEST(AboutBox, ShowsTheIconVersionServiceSentenceAndContactLines) {
     const auto icons = about.findChildren<IconControl*>();
     ASSERT_EQ(icons.size(), 1);
     EXPECT_FALSE(icons[0]->pixmap().isNull());
-    EXPECT_NE(about.GetDlgItemAs<EtchedLine>(1439), nullptr);
-    EXPECT_NE(about.GetDlgItemAs<EtchedLine>(1441), nullptr);
+    EXPECT_NE(about.GetDlgItemAs<EtchedLine>(IDC_LINE_BELOW_SERVICE), nullptr);
+    EXPECT_NE(about.GetDlgItemAs<EtchedLine>(IDC_LINE_BELOW_VERSION), nullptr);
     EXPECT_EQ(about.GetDlgCtrlID(about.GetFocus()), IDOK);
 }
 

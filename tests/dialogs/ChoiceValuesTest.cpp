@@ -11,7 +11,7 @@ TEST(ChoiceValues, AScreenChoiceSetsOnlyTheScreen) {
     ApplyScreenChoice(state, {1190, 390});
     EXPECT_DOUBLE_EQ(state.screenWidth, 11.90);
     EXPECT_DOUBLE_EQ(state.screenHeight, 3.90);
-    const EditedValues shown = DisplayedValues(state);
+    const EditedValues shown = DisplayedValuesOf(state);
     EXPECT_EQ(shown.screenWidthCm, 1190);
     EXPECT_EQ(shown.screenHeightCm, 390);
     EXPECT_EQ(state.focalLength, before.focalLength);
@@ -42,17 +42,17 @@ TEST(ChoiceValues, OptionsComeBackWholeWithoutClampingOrSolving) {
     const double imageWidth = state.imageWidth;
     OptionsValues options = OptionsOf(state);
     EXPECT_EQ(options.focalMax, 3000);
-    EXPECT_EQ(options.slots, LensRaster::defaultSlots);
+    EXPECT_EQ(options.lenses, LensRaster::defaultSlots);
     options.focalMax = 1500;
     options.distanceMax = 2000;
     options.imageWidthMax = 800;
-    options.slots = LensSlots{250, 930};
+    options.lenses = LensSlots{250, 930};
     options.snapEnabled = 0;
     ApplyOptions(state, options);
     EXPECT_EQ(state.focalMax, 1500);
     EXPECT_EQ(state.distanceMax, 2000);
     EXPECT_EQ(state.imageWidthMax, 800);
-    EXPECT_EQ(state.lensRaster.slots, (LensSlots{250, 930}));
+    EXPECT_EQ(state.lensRaster.lenses, (LensSlots{250, 930}));
     EXPECT_EQ(state.lensRaster.snapEnabled, 0);
     // The focal length beyond the new maximum waits for the next commit; the slider shows
     // the end of its range.

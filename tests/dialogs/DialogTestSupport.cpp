@@ -1,25 +1,11 @@
 #include "DialogTestSupport.h"
 
 #include "AppIcon.h"
-#include "CWinApp.h"
 #include "IconResources.h"
 
 void UseTestApp() {
-    static CWinApp app;
-    app.m_pszAppName = QStringLiteral("dialogs_tests");
+    TestApp();
     RegisterIconResource(IDI_APPICON, [] { return LoadAppIcon(); });
-}
-
-MessageBoxRecorder::MessageBoxRecorder() {
-    previous_ =
-        SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, MessageBoxIcon) {
-            shown.push_back(text);
-            return IDOK;
-        });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxHook(std::move(previous_));
 }
 
 bool OpenForTest(CDialog& dialog) {

@@ -3,6 +3,7 @@
 #include "CDialog.h"
 #include "MessageBox.h"
 #include "ModalScript.h"
+#include "TestApp.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,19 +17,6 @@
 
 // The application object the dialogs expect, with the program's icon registered.
 void UseTestApp();
-
-// Records message boxes instead of showing them, for as long as it lives.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-    std::vector<QString> shown;
-
-private:
-    MessageBoxHook previous_;
-};
 
 // Opens dialog without a modal loop and waits until it has the keyboard.
 bool OpenForTest(CDialog& dialog);

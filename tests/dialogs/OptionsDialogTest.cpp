@@ -2,24 +2,18 @@
 #include "ChoiceDialogs.h"
 #include "DialogTestSupport.h"
 #include "ProjectionState.h"
+#include "Template132Ids.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kFocalMaxField = 1042;      // mm
-constexpr int kDistanceMaxField = 1043;   // m
-constexpr int kImageWidthMaxField = 1044; // cm
-constexpr int kSnapBox = 1062;
-constexpr int kBox25mm = 1045;
-constexpr int kBox93mm = 1053;
-constexpr int kBox300mm = 1061;
 
 // The calculator's defaults, as the opener hands them to the dialog.
 void Fill(COptionsDlg& options, const OptionsValues& values = OptionsOf(ProjectionState())) {
     options.focalMax = values.focalMax;
     options.distanceMax = values.distanceMax;
     options.imageWidthMax = values.imageWidthMax;
-    options.rasterSlots = values.slots;
+    options.rasterSlots = values.lenses;
     options.snapEnabled = values.snapEnabled;
 }
 
@@ -34,7 +28,7 @@ protected:
     QString Shown(int id) const { return dialog.GetDlgItemAs<QLineEdit>(id)->text(); }
     std::vector<int> CheckedBoxes() const {
         std::vector<int> ids;
-        for (int id = kBox25mm; id <= kBox300mm; ++id) {
+        for (int id = IDC_STANDARD_25MM; id <= IDC_STANDARD_300MM; ++id) {
             if (dialog.IsDlgButtonChecked(id)) {
                 ids.push_back(id);
             }
@@ -49,19 +43,19 @@ protected:
 
 TEST_F(OptionsDialogTest, OpensWithTheMaximaInWholeUnitsAndTheRasterTicked) {
     Open();
-    EXPECT_EQ(Shown(kFocalMaxField), QStringLiteral("300"));
-    EXPECT_EQ(Shown(kDistanceMaxField), QStringLiteral("50"));
-    EXPECT_EQ(Shown(kImageWidthMaxField), QStringLiteral("1500"));
-    EXPECT_EQ(dialog.IsDlgButtonChecked(kSnapBox), 1);
+    EXPECT_EQ(Shown(IDC_MAX_FOCAL_LENGTH), QStringLiteral("300"));
+    EXPECT_EQ(Shown(IDC_MAX_DISTANCE), QStringLiteral("50"));
+    EXPECT_EQ(Shown(IDC_MAX_IMAGE_WIDTH), QStringLiteral("1500"));
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SNAP), 1);
     // Every standard focal length but 93 mm is in the default raster.
     std::vector<int> expected;
-    for (int id = kBox25mm; id <= kBox300mm; ++id) {
-        if (id != kBox93mm) {
+    for (int id = IDC_STANDARD_25MM; id <= IDC_STANDARD_300MM; ++id) {
+        if (id != IDC_STANDARD_93MM) {
             expected.push_back(id);
         }
     }
     EXPECT_EQ(CheckedBoxes(), expected);
-    EXPECT_EQ(dialog.GetDlgCtrlID(dialog.GetFocus()), kFocalMaxField);
+    EXPECT_EQ(dialog.GetDlgCtrlID(dialog.GetFocus()), IDC_MAX_FOCAL_LENGTH);
 }
 
 TEST_F(OptionsDialogTest, LeavingAMaximumsFieldKeepsItInItsRange) {
@@ -71,14 +65,10 @@ TEST_F(OptionsDialogTest, LeavingAMaximumsFieldKeepsItInItsRange) {
         const char* shown;
     };
     const Case cases[] = {
-        {kFocalMaxField, "20", "35"},
-        {kFocalMaxField, "2500", "2000"},
-        {kFocalMaxField, "300", "300"},
-        {kDistanceMaxField, "10", "50"},
-        {kDistanceMaxField, "5000", "2000"},
-        {kImageWidthMaxField, "20", "50"},
-        {kImageWidthMaxField, "20000", "10000"},
-        {kImageWidthMaxField, "99999999999", "10000"},
+        {IDC_MAX_FOCAL_LENGTH, "20", "35"},      {IDC_MAX_FOCAL_LENGTH, "2500", "2000"},
+        {IDC_MAX_FOCAL_LENGTH, "300", "300"},    {IDC_MAX_DISTANCE, "10", "50"},
+        {IDC_MAX_DISTANCE, "5000", "2000"},      {IDC_MAX_IMAGE_WIDTH, "20", "50"},
+        {IDC_MAX_IMAGE_WIDTH, "20000", "10000"}, {IDC_MAX_IMAGE_WIDTH, "99999999999", "10000"},
     };
     Open();
     for (const Case& c : cases) {
@@ -93,24 +83,24 @@ TEST_F(OptionsDialogTest, LeavingAMaximumsFieldKeepsItInItsRange) {
 
 TEST_F(OptionsDialogTest, AFieldWithoutANumberIsReportedAndShowsItsPreviousValueAgain) {
     Open();
-    TypeInto(dialog, kFocalMaxField, "");
+    TypeInto(dialog, IDC_MAX_FOCAL_LENGTH, "");
     QTest::keyClick(dialog.GetFocus(), Qt::Key_Tab);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], QStringLiteral("Tik een geheel getal in."));
-    EXPECT_EQ(dialog.GetFocus(), dialog.GetDlgItem(kFocalMaxField));
-    EXPECT_EQ(Shown(kFocalMaxField), QStringLiteral("300"));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Tik een geheel getal in."));
+    EXPECT_EQ(dialog.GetFocus(), dialog.GetDlgItem(IDC_MAX_FOCAL_LENGTH));
+    EXPECT_EQ(Shown(IDC_MAX_FOCAL_LENGTH), QStringLiteral("300"));
 }
 
 TEST_F(OptionsDialogTest, AFailedReadPutsTheSnapBoxBackToItsLastReadState) {
     Open();
-    ClickOn(dialog, kSnapBox);
-    EXPECT_EQ(dialog.IsDlgButtonChecked(kSnapBox), 0);
+    ClickOn(dialog, IDC_SNAP);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SNAP), 0);
     // The image width is read first; the failure stops the read before the box.
-    TypeInto(dialog, kImageWidthMaxField, "");
+    TypeInto(dialog, IDC_MAX_IMAGE_WIDTH, "");
     QTest::keyClick(dialog.GetFocus(), Qt::Key_Tab);
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(dialog.IsDlgButtonChecked(kSnapBox), 1);
-    EXPECT_EQ(Shown(kImageWidthMaxField), QStringLiteral("1500"));
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SNAP), 1);
+    EXPECT_EQ(Shown(IDC_MAX_IMAGE_WIDTH), QStringLiteral("1500"));
 }
 
 TEST_F(OptionsDialogTest, OkHandsBackMaximaInTheCalculatorsUnitsEvenWhenUntouched) {
@@ -118,8 +108,8 @@ TEST_F(OptionsDialogTest, OkHandsBackMaximaInTheCalculatorsUnitsEvenWhenUntouche
     dialog.distanceMax = 5050;
     dialog.imageWidthMax = 777;
     Open();
-    EXPECT_EQ(Shown(kFocalMaxField), QStringLiteral("300"));
-    EXPECT_EQ(Shown(kDistanceMaxField), QStringLiteral("50"));
+    EXPECT_EQ(Shown(IDC_MAX_FOCAL_LENGTH), QStringLiteral("300"));
+    EXPECT_EQ(Shown(IDC_MAX_DISTANCE), QStringLiteral("50"));
     PressOk();
     EXPECT_EQ(dialog.Result(), IDOK);
     EXPECT_EQ(dialog.focalMax, 3000);
@@ -130,18 +120,18 @@ TEST_F(OptionsDialogTest, OkHandsBackMaximaInTheCalculatorsUnitsEvenWhenUntouche
 TEST_F(OptionsDialogTest, TheRasterComesBackAscendingWithOnlyItsStandardValuesUpToItsEnd) {
     struct Case {
         const char* name;
-        LensSlots slots;
+        LensSlots lenses;
         std::vector<int> boxes;
         LensSlots back;
     };
     const Case cases[] = {
         {"non-standard value, then the end",
          {250, 350, 1000, 450, 0, 600},
-         {1045, 1046, 1047},
+         {IDC_STANDARD_25MM, IDC_STANDARD_35MM, IDC_STANDARD_45MM},
          {250, 350, 450}},
         {"descending with a duplicate",
          {3000, 900, 900, 250, -1, 350},
-         {1045, 1052, 1061},
+         {IDC_STANDARD_25MM, IDC_STANDARD_90MM, IDC_STANDARD_300MM},
          {250, 900, 3000}},
         {"empty", {}, {}, {}},
     };
@@ -149,10 +139,10 @@ TEST_F(OptionsDialogTest, TheRasterComesBackAscendingWithOnlyItsStandardValuesUp
         SCOPED_TRACE(c.name);
         COptionsDlg options;
         Fill(options);
-        options.rasterSlots = c.slots;
+        options.rasterSlots = c.lenses;
         ASSERT_TRUE(OpenForTest(options));
         std::vector<int> ticked;
-        for (int id = kBox25mm; id <= kBox300mm; ++id) {
+        for (int id = IDC_STANDARD_25MM; id <= IDC_STANDARD_300MM; ++id) {
             if (options.IsDlgButtonChecked(id)) {
                 ticked.push_back(id);
             }
@@ -186,7 +176,7 @@ TEST_F(OptionsDialogTest, TheSnapFlagShowsAsTheBoxAndComesBackAsZeroOrOne) {
         Fill(options);
         options.snapEnabled = c.stored;
         ASSERT_TRUE(OpenForTest(options));
-        EXPECT_EQ(options.IsDlgButtonChecked(kSnapBox), c.shown);
+        EXPECT_EQ(options.IsDlgButtonChecked(IDC_SNAP), c.shown);
         ClickOn(options, IDOK);
         EXPECT_EQ(options.snapEnabled, c.back);
     }
@@ -200,13 +190,13 @@ TEST_F(OptionsDialogTest, EnterInAFieldKeepsItsMaximumInRangeToo) {
         std::int32_t back;
     };
     const Case cases[] = {
-        {kFocalMaxField, "5000", &OptionsValues::focalMax, 20000},
-        {kFocalMaxField, "10", &OptionsValues::focalMax, 350},
-        {kFocalMaxField, "999999999", &OptionsValues::focalMax, 20000},
-        {kDistanceMaxField, "9999", &OptionsValues::distanceMax, 200000},
-        {kDistanceMaxField, "1", &OptionsValues::distanceMax, 5000},
-        {kImageWidthMaxField, "5", &OptionsValues::imageWidthMax, 50},
-        {kImageWidthMaxField, "12345", &OptionsValues::imageWidthMax, 10000},
+        {IDC_MAX_FOCAL_LENGTH, "5000", &OptionsValues::focalMax, 20000},
+        {IDC_MAX_FOCAL_LENGTH, "10", &OptionsValues::focalMax, 350},
+        {IDC_MAX_FOCAL_LENGTH, "999999999", &OptionsValues::focalMax, 20000},
+        {IDC_MAX_DISTANCE, "9999", &OptionsValues::distanceMax, 200000},
+        {IDC_MAX_DISTANCE, "1", &OptionsValues::distanceMax, 5000},
+        {IDC_MAX_IMAGE_WIDTH, "5", &OptionsValues::imageWidthMax, 50},
+        {IDC_MAX_IMAGE_WIDTH, "12345", &OptionsValues::imageWidthMax, 10000},
     };
     QWidget owner;
     for (const Case& c : cases) {
@@ -223,11 +213,11 @@ TEST_F(OptionsDialogTest, EnterInAFieldKeepsItsMaximumInRangeToo) {
 
 TEST_F(OptionsDialogTest, EnterInAFieldWithoutANumberKeepsTheDialogOpen) {
     Open();
-    TypeInto(dialog, kDistanceMaxField, "");
+    TypeInto(dialog, IDC_MAX_DISTANCE, "");
     QTest::keyClick(dialog.GetFocus(), Qt::Key_Return);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.GetFocus(), dialog.GetDlgItem(kDistanceMaxField));
+    EXPECT_EQ(dialog.GetFocus(), dialog.GetDlgItem(IDC_MAX_DISTANCE));
     EXPECT_EQ(dialog.distanceMax, 5000);
 }
 
@@ -239,11 +229,11 @@ TEST_F(EditOptionsTest, CancelAfterEditingHandsBackNothingAndSaysNothing) {
     for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
         WhenModalOpens(owner.get(), [&](CDialog& dialog) {
-            ClickOn(dialog, kBox93mm);
-            TypeInto(dialog, kImageWidthMaxField, "3000");
+            ClickOn(dialog, IDC_STANDARD_93MM);
+            TypeInto(dialog, IDC_MAX_IMAGE_WIDTH, "3000");
             QTest::keyClick(dialog.GetFocus(), Qt::Key_Tab);
             // Left with a field that holds no number.
-            TypeInto(dialog, kFocalMaxField, "");
+            TypeInto(dialog, IDC_MAX_FOCAL_LENGTH, "");
             ways[i](dialog);
         });
         EXPECT_FALSE(EditOptions(owner.get(), OptionsOf(ProjectionState())).has_value());

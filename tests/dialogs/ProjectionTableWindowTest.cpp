@@ -9,6 +9,7 @@
 
 #include "BmpWriter.h"
 #include "TempDir.h"
+#include "TestApp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,10 +38,7 @@ template <class T> T* Control(QWidget& dialog, int id) {
 // The projection table over a calculator state, shown as the user sees it.
 class ProjectionTableWindow : public ::testing::Test {
 public:
-    ~ProjectionTableWindow() override {
-        SetSaveFileChooser({});
-        SetMessageBoxHook(std::move(previousBox_));
-    }
+    ~ProjectionTableWindow() override { SetSaveFileChooser({}); }
 
     void Open() {
         dialog = std::make_unique<CProjectionTableDlg>(state, picture);
@@ -79,12 +77,7 @@ public:
     std::unique_ptr<CProjectionTableDlg> dialog;
     TempDir dir;
     std::vector<SaveFileRequest> requests;
-    std::vector<QString> messages;
-    MessageBoxHook previousBox_ =
-        SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, MessageBoxIcon) {
-            messages.push_back(text);
-            return IDOK;
-        });
+    MessageBoxRecorder boxes;
 };
 
 TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeHandsBackNothing) {
@@ -280,7 +273,7 @@ TEST_F(ProjectionTableWindow, CopyAndSaveGiveTheVisibleTableAsNumbersThatReadBac
         Press(IDC_TABLE_SAVE);
         ExpectDistanceNumbers(ParseCommaSeparated(Read("afstanden.csv").toStdString()), distances);
         requests.clear();
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         dialog->reject();
     }
 }
@@ -290,14 +283,14 @@ TEST_F(ProjectionTableWindow, ASaveThatCannotBeWrittenSaysSoAndACancelledOneWrit
     SaveAs("geen map/tabel.csv");
     Press(IDC_TABLE_SAVE);
     Press(IDC_TABLE_PDF);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Het bestand ")));
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("kon niet worden geschreven.")));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Het bestand ")));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("kon niet worden geschreven.")));
 
     SetSaveFileChooser([](QWidget*, const SaveFileRequest&) { return std::optional<QString>(); });
     Press(IDC_TABLE_SAVE);
     Press(IDC_TABLE_PDF);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     EXPECT_TRUE(dialog->isVisible());
 }
@@ -312,13 +305,13 @@ QString Output(const QString& program, const QStringList& arguments) {
 
 TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
     // A picture in the preview: 4 x 3 pixels of one blue.
-    BmpSpec bmp;
+    BmpFile bmp;
     bmp.width = 4;
     bmp.height = 3;
     bmp.pixels.assign(12, 0x3366CC);
     WriteFileBytes(dir.Path() / "dia.bmp", MakeBmp(bmp));
     std::string lastImagePath;
-    ASSERT_EQ(LoadPicture(picture, lastImagePath, dir.Utf8("dia.bmp")), 1);
+    ASSERT_TRUE(LoadPicture(picture, lastImagePath, dir.Utf8("dia.bmp")));
 
     struct Case {
         const char* name;
@@ -349,7 +342,7 @@ TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
         const std::string name = std::string(c.name) + ".pdf";
         SaveAs(name);
         Press(IDC_TABLE_PDF);
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         const QString path = QString::fromStdString(dir.Utf8(name));
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})

@@ -2,14 +2,13 @@
 #include "ChoiceCodes.h"
 #include "ChoiceDialogs.h"
 #include "DialogTestSupport.h"
+#include "Template130Ids.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kFirstSize = 1026;
-constexpr int kLastSize = 1054;
 
 // The outer size a button's label names, in centimetres.
 QSize LabelledSize(const QPushButton* button) {
@@ -19,7 +18,7 @@ QSize LabelledSize(const QPushButton* button) {
 }
 
 TEST(ScreenSizeDialog, EverySizeButtonHandsBackItsLabelledSizeLessTenCentimetres) {
-    for (int id = kFirstSize; id <= kLastSize; ++id) {
+    for (int id = IDC_SCREEN_210X210; id <= IDC_SCREEN_1200X400; ++id) {
         SCOPED_TRACE(id);
         CScreenSizeDlg dialog;
         ASSERT_TRUE(OpenForTest(dialog));
@@ -40,7 +39,8 @@ TEST(ScreenSizeDialog, TheLargestAndTheSmallestSquareScreen) {
         std::int32_t width;
         std::int32_t height;
     };
-    const Case cases[] = {{1054, "1200 x 400 cm", 1190, 390}, {1026, "210 x 210 cm", 200, 200}};
+    const Case cases[] = {{IDC_SCREEN_1200X400, "1200 x 400 cm", 1190, 390},
+                          {IDC_SCREEN_210X210, "210 x 210 cm", 200, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         CScreenSizeDlg dialog;
@@ -105,7 +105,7 @@ TEST_F(ChooseScreenSizeTest, AChosenSizeComesBackAndTheOwnerTakesNoInputMeanwhil
     WhenModalOpens(owner.get(), [&](CDialog& dialog) {
         dialogParent = dialog.parentWidget();
         ClickOwnerButton();
-        ClickOn(dialog, 1054);
+        ClickOn(dialog, IDC_SCREEN_1200X400);
     });
     const auto chosen = ChooseScreenSize(owner.get());
     ASSERT_TRUE(chosen.has_value());

@@ -2,12 +2,12 @@
 #include "ChoiceCodes.h"
 #include "ChoiceDialogs.h"
 #include "DialogTestSupport.h"
+#include "Template131Ids.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kPortraitBox = 1041;
 
 TEST(SlideMountDialog, TheButtonIdDecidesTheWindowAndTheBoxTurnsItUpright) {
     struct Case {
@@ -17,19 +17,19 @@ TEST(SlideMountDialog, TheButtonIdDecidesTheWindowAndTheBoxTurnsItUpright) {
         std::int32_t height;
     };
     const Case cases[] = {
-        {1028, "  Wess 002 *", 348, 234}, // the standard format
-        {1035, "Wess 067", 675, 540},
-        {1040, "Wess 702", 675, 227},
+        {IDC_24X36_WESS_002, "  Wess 002 *", 348, 234}, // the standard format
+        {IDC_6X7_WESS_067, "Wess 067", 675, 540},
+        {IDC_6X7_WESS_702, "Wess 702", 675, 227},
         // The same model name on different films.
-        {1027, "Wess 001", 343, 228},
-        {1031, "Wess 001", 373, 373},
-        {1034, "Wess 001", 540, 540},
-        {1030, "Wess 500", 358, 244},
-        {1038, "Wess 500", 552, 552},
-        {1032, "Wess 002", 348, 348},
-        {1033, "Wess 002", 540, 401},
+        {IDC_24X36_WESS_001, "Wess 001", 343, 228},
+        {IDC_4X4_WESS_001, "Wess 001", 373, 373},
+        {IDC_6X6_WESS_001, "Wess 001", 540, 540},
+        {IDC_24X36_WESS_500, "Wess 500", 358, 244},
+        {IDC_6X6_WESS_500, "Wess 500", 552, 552},
+        {IDC_4X4_WESS_002, "Wess 002", 348, 348},
+        {IDC_6X45_WESS_002, "Wess 002", 540, 401},
         // The other square mounts.
-        {1037, "Wess 301", 535, 535},
+        {IDC_6X6_WESS_301, "Wess 301", 535, 535},
     };
     for (const Case& c : cases) {
         for (const bool upright : {false, true}) {
@@ -38,9 +38,9 @@ TEST(SlideMountDialog, TheButtonIdDecidesTheWindowAndTheBoxTurnsItUpright) {
             ASSERT_TRUE(OpenForTest(dialog));
             EXPECT_EQ(dialog.GetDlgItemAs<QAbstractButton>(c.id)->text(),
                       QString::fromUtf8(c.label));
-            EXPECT_EQ(dialog.IsDlgButtonChecked(kPortraitBox), 0);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PORTRAIT), 0);
             if (upright) {
-                ClickOn(dialog, kPortraitBox);
+                ClickOn(dialog, IDC_PORTRAIT);
             }
             ClickOn(dialog, c.id);
             EXPECT_EQ(dialog.Result(), IDCHOSEN);
@@ -53,7 +53,7 @@ TEST(SlideMountDialog, TheButtonIdDecidesTheWindowAndTheBoxTurnsItUpright) {
 TEST(SlideMountDialog, TheBoxTakesTheKeyboardAndOnlyToggles) {
     CSlideMountDlg dialog;
     ASSERT_TRUE(OpenForTest(dialog));
-    auto* box = dialog.GetDlgItemAs<QCheckBox>(kPortraitBox);
+    auto* box = dialog.GetDlgItemAs<QCheckBox>(IDC_PORTRAIT);
     dialog.GotoDlgCtrl(box);
     QTest::keyClick(box, Qt::Key_Space);
     QTest::keyClick(box, Qt::Key_Space);
@@ -71,9 +71,9 @@ using ChooseSlideMountTest = OwnerWindowTest;
 TEST_F(ChooseSlideMountTest, AChosenMountComesBackAndTheBoxStartsUncheckedEveryTime) {
     bool boxWasChecked = true;
     WhenModalOpens(owner.get(), [&](CDialog& dialog) {
-        boxWasChecked = dialog.IsDlgButtonChecked(kPortraitBox) != 0;
-        ClickOn(dialog, kPortraitBox);
-        ClickOn(dialog, 1028);
+        boxWasChecked = dialog.IsDlgButtonChecked(IDC_PORTRAIT) != 0;
+        ClickOn(dialog, IDC_PORTRAIT);
+        ClickOn(dialog, IDC_24X36_WESS_002);
     });
     const auto upright = ChooseSlideMount(owner.get());
     ASSERT_TRUE(upright.has_value());
@@ -82,8 +82,8 @@ TEST_F(ChooseSlideMountTest, AChosenMountComesBackAndTheBoxStartsUncheckedEveryT
     EXPECT_EQ(upright->heightTenthsMm, 348);
 
     WhenModalOpens(owner.get(), [&](CDialog& dialog) {
-        boxWasChecked = dialog.IsDlgButtonChecked(kPortraitBox) != 0;
-        ClickOn(dialog, 1035);
+        boxWasChecked = dialog.IsDlgButtonChecked(IDC_PORTRAIT) != 0;
+        ClickOn(dialog, IDC_6X7_WESS_067);
     });
     const auto lying = ChooseSlideMount(owner.get());
     ASSERT_TRUE(lying.has_value());
@@ -97,7 +97,7 @@ TEST_F(ChooseSlideMountTest, CancelAfterTogglingTheBoxHandsBackNothing) {
     for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
         WhenModalOpens(owner.get(), [&](CDialog& dialog) {
-            ClickOn(dialog, kPortraitBox);
+            ClickOn(dialog, IDC_PORTRAIT);
             ways[i](dialog);
         });
         EXPECT_FALSE(ChooseSlideMount(owner.get()).has_value());

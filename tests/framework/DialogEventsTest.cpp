@@ -120,13 +120,6 @@ TEST_F(DialogEventsTest, HorizontalAndPixelOnlyScrollingIsNoWheelMessage) {
     EXPECT_EQ(bar->GetPos(), 50);
 }
 
-TEST_F(DialogEventsTest, AWheelMessageSentToAControlEndsAtTheDialog) {
-    const unsigned long wParam =
-        (static_cast<unsigned long>(static_cast<unsigned short>(-120)) << 16) | MK_CONTROL;
-    EXPECT_EQ(dialog.SendMouseWheelTo(dialog.Edit(kText), wParam, 0), 1);
-    EXPECT_EQ(dialog.log, (std::vector<std::string>{"wheel -120 " + std::to_string(MK_CONTROL)}));
-}
-
 TEST_F(DialogEventsTest, TheWindowMenuOffersTheStandardItemsThenTheAppendedOnes) {
     SystemMenu* menu = dialog.GetSystemMenu();
     ASSERT_NE(menu, nullptr);

@@ -13,11 +13,11 @@ constexpr std::array<ControlTemplate, 11> kControls{{
     {kNumber, K::Edit, Number | Border | TabStop | RightAlign, 40, 4, 40, 12, ""},
     {kText, K::Edit, Border | TabStop, 40, 20, 40, 12, ""},
     {kSecond, K::Edit, Number | Border | TabStop, 40, 36, 40, 12, ""},
-    {kFirstRadio, K::RadioButton, PushLike | Group, 4, 52, 30, 14, "Een"},
-    {kFirstRadio + 1, K::RadioButton, PushLike, 36, 52, 30, 14, "Twee"},
-    {kFirstRadio + 2, K::RadioButton, PushLike, 68, 52, 30, 14, "Drie"},
+    {kFirstRadio, K::RadioButton, Group, 4, 52, 30, 14, "Een"},
+    {kFirstRadio + 1, K::RadioButton, 0, 36, 52, 30, 14, "Twee"},
+    {kFirstRadio + 2, K::RadioButton, 0, 68, 52, 30, 14, "Drie"},
     {kCheck, K::CheckBox, TabStop | Group, 4, 70, 60, 10, "Vinkje"},
-    {kBar, K::Trackbar, TabStop | NoTicks, 4, 84, 120, 15, ""},
+    {kBar, K::Trackbar, TabStop, 4, 84, 120, 15, ""},
     {kSpin, K::UpDown, ArrowKeys, 126, 84, 11, 14, ""},
     {kButton, K::PushButton, TabStop, 4, 104, 50, 14, "Knop"},
 }};
@@ -28,8 +28,7 @@ constexpr std::array<ControlTemplate, 3> kWithDefault{{
     {kButton, K::PushButton, TabStop, 60, 20, 50, 14, "Knop"},
 }};
 
-constexpr std::uint32_t kWindow = WindowStyle::Caption | WindowStyle::SysMenu |
-                                  WindowStyle::MinimizeBox | WindowStyle::ModalFrame;
+constexpr std::uint32_t kWindow = WindowStyle::SysMenu | WindowStyle::MinimizeBox;
 
 constexpr DialogTemplate kTemplate{900, "Proef", 160, 124, "MS Sans Serif", 8, kWindow, kControls};
 constexpr DialogTemplate kDefaultTemplate{901, "Proef", 120,         40, "MS Sans Serif",
@@ -58,10 +57,7 @@ TestDialog::TestDialog(const DialogTemplate& tmpl) : CDialog(tmpl) {
     Messages().HScroll([record](int code, int position, QWidget*) {
         record("scroll " + std::to_string(code) + " " + std::to_string(position));
     });
-    Messages().Spin(kSpin, [this, record](NMUPDOWN& notify, long& result) {
-        record("spin " + std::to_string(notify.iDelta));
-        result = refuseSpin ? 1 : 0;
-    });
+    Messages().Spin(kSpin, [record](int delta) { record("spin " + std::to_string(delta)); });
     Messages().MouseWheel([record](unsigned flags, short zDelta, QPoint) {
         record("wheel " + std::to_string(zDelta) + " " + std::to_string(flags));
         return true;
@@ -81,22 +77,4 @@ void TestDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, kSecond, second);
     DDX_Radio(pDX, kFirstRadio, radio);
     DDX_Check(pDX, kCheck, check);
-}
-
-MessageBoxRecorder::MessageBoxRecorder() {
-    previous_ = SetMessageBoxHook(
-        [this](QWidget*, const QString& text, const QString& caption, MessageBoxIcon icon) {
-            shown.push_back({text, caption, icon});
-            return IDOK;
-        });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxHook(std::move(previous_));
-}
-
-CWinApp& TestApp() {
-    static CWinApp app;
-    app.m_pszAppName = QStringLiteral("framework_tests");
-    return app;
 }

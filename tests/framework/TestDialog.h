@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "KeyState.h"
 #include "MessageBox.h"
+#include "TestApp.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -39,7 +39,6 @@ public:
 
     std::vector<std::string> log; // "kill 10", "click 60", "scroll 1 57", "spin 1", ...
     int okCount = 0;
-    bool refuseSpin = false;
 
     QLineEdit* Edit(int id) const { return GetDlgItemAs<QLineEdit>(id); }
 
@@ -47,22 +46,3 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override { ++okCount; }
 };
-
-// Records message boxes instead of showing them, for as long as it lives.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    struct Shown {
-        QString text;
-        QString caption;
-        MessageBoxIcon icon;
-    };
-    std::vector<Shown> shown;
-
-private:
-    MessageBoxHook previous_;
-};
-
-// The one application object the framework expects.
-CWinApp& TestApp();

@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -63,21 +63,21 @@ TEST(DesktopEntry, PassesTheValidator) {
 class Installed : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(prefix.isValid());
         const ProcessResult run =
             Execute(QStringLiteral(VISTAMAT_CMAKE),
-                    {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + prefix.path(),
-                     QStringLiteral("-P"), QStringLiteral(VISTAMAT_DESKTOP_INSTALL_SCRIPT)});
+                    {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + Prefix(), QStringLiteral("-P"),
+                     QStringLiteral(VISTAMAT_DESKTOP_INSTALL_SCRIPT)});
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     }
 
-    QString Path(const QString& relative) const { return prefix.filePath(relative); }
+    QString Prefix() const { return QString::fromStdString(prefix.Path().string()); }
+    QString Path(const QString& relative) const { return Prefix() + '/' + relative; }
 
     QString DataPath(const QString& relative) const {
         return Path(QStringLiteral(VISTAMAT_INSTALL_DATADIR "/") + relative);
     }
 
-    QTemporaryDir prefix;
+    TempDir prefix;
 };
 
 TEST_F(Installed, DesktopEntryNamesTheLauncherAndTheIcon) {

@@ -14,7 +14,7 @@ constexpr std::uint32_t kWhite = 0xffffffffu, kBlack = 0xff000000u;
 
 struct SampleCase {
     std::string name;
-    BmpSpec bmp;
+    BmpFile bmp;
     std::vector<std::uint32_t> expected; // top row first
 };
 

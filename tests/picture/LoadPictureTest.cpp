@@ -41,20 +41,20 @@ protected:
         return dir.Utf8(name);
     }
 
-    int Load(const std::string& path) { return LoadPicture(picture, lastImagePath, path, files); }
+    bool Load(const std::string& path) { return LoadPicture(picture, lastImagePath, path, files); }
 
     // Loads a picture to start from and checks that it took.
-    void LoadFirst(const BmpSpec& bmp) {
+    void LoadFirst(const BmpFile& bmp) {
         firstPath = Write("first.bmp", MakeBmp(bmp));
-        ASSERT_EQ(Load(firstPath), 1);
+        ASSERT_TRUE(Load(firstPath));
     }
 
     // The picture of LoadFirst is still there, whole.
     void ExpectFirstUntouched(std::int32_t capacity) {
         EXPECT_EQ(lastImagePath, firstPath);
-        EXPECT_EQ(picture.pictureLoaded, 1);
+        EXPECT_TRUE(picture.pictureLoaded);
         EXPECT_EQ(picture.pictureCapacity, capacity);
-        EXPECT_EQ(ParseBitmapHeader(picture), 1);
+        EXPECT_TRUE(ParseBitmapHeader(picture));
     }
 
     TempDir dir;
@@ -67,9 +67,9 @@ protected:
 TEST_F(LoadPictureTest, ReadsAPictureWhole) {
     const std::vector<std::uint8_t> bytes = MakeBmp({.width = 3, .height = 2, .bitCount = 8});
     const std::string path = Write("slide.bmp", bytes);
-    EXPECT_EQ(Load(path), 1);
+    EXPECT_TRUE(Load(path));
     EXPECT_EQ(lastImagePath, path);
-    EXPECT_EQ(picture.pictureLoaded, 1);
+    EXPECT_TRUE(picture.pictureLoaded);
     EXPECT_EQ(picture.pictureCapacity, static_cast<std::int32_t>(bytes.size()));
     EXPECT_EQ(picture.pictureSize, static_cast<std::int32_t>(bytes.size()));
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), picture.pictureData.get()));
@@ -85,9 +85,9 @@ TEST_F(LoadPictureTest, ACompressedFileIsReadButIsNoPicture) {
         const std::string path =
             Write("packed.bmp",
                   MakeBmp({.width = 8, .height = 8, .bitCount = 8, .compression = compression}));
-        EXPECT_EQ(Load(path), 0);
+        EXPECT_FALSE(Load(path));
         EXPECT_EQ(lastImagePath, path);
-        EXPECT_EQ(picture.pictureLoaded, 0);
+        EXPECT_FALSE(picture.pictureLoaded);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(LoadPictureTest, SixMillionBytesAreTheLimit) {
     std::vector<std::uint8_t> largest = picture2x2;
     largest.resize(6'000'000);
     const std::string path = Write("largest.bmp", largest);
-    EXPECT_EQ(Load(path), 1);
+    EXPECT_TRUE(Load(path));
     EXPECT_EQ(picture.pictureCapacity, 6'000'000);
 
     LoadFirst({.width = 2, .height = 2});
@@ -105,7 +105,7 @@ TEST_F(LoadPictureTest, SixMillionBytesAreTheLimit) {
     const std::string empty = Write("empty.bmp", {});
     for (const std::string& refused : {tooLarge, empty}) {
         SCOPED_TRACE(refused);
-        EXPECT_EQ(Load(refused), 0);
+        EXPECT_FALSE(Load(refused));
         ExpectFirstUntouched(6'000'000);
     }
 }
@@ -117,7 +117,7 @@ TEST_F(LoadPictureTest, WhatCannotBeFoundIsRefusedWithoutTouchingTheBlock) {
     for (const std::string& refused :
          {dir.Utf8("missing.bmp"), dir.Utf8("folder.bmp"), std::string()}) {
         SCOPED_TRACE(refused);
-        EXPECT_EQ(Load(refused), 0);
+        EXPECT_FALSE(Load(refused));
         ExpectFirstUntouched(capacity);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(LoadPictureTest, AWildcardIsRefusedBeforeAnyFileAccess) {
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         files.sizeQueries = 0;
-        EXPECT_EQ(Load(path), 0);
+        EXPECT_FALSE(Load(path));
         EXPECT_EQ(files.sizeQueries, 0);
         ExpectFirstUntouched(capacity);
     }
@@ -152,19 +152,19 @@ TEST_F(LoadPictureTest, LongNamesSpacesAndNonAsciiLetters) {
     const std::u8string name = file.u8string();
     const std::string path(name.begin(), name.end());
     ASSERT_GT(path.size(), 260u);
-    EXPECT_EQ(LoadPicture(picture, lastImagePath, path), 1);
+    EXPECT_TRUE(LoadPicture(picture, lastImagePath, path));
     EXPECT_EQ(lastImagePath, path);
 }
 
 TEST_F(LoadPictureTest, TheBlockGrowsForALargerFileAndIsKeptForASmallerOne) {
     const std::vector<std::uint8_t> large = MakeBmp({.width = 40, .height = 40});
     const std::vector<std::uint8_t> small = MakeBmp({.width = 2, .height = 2});
-    ASSERT_EQ(Load(Write("small.bmp", small)), 1);
+    ASSERT_TRUE(Load(Write("small.bmp", small)));
     EXPECT_EQ(picture.pictureCapacity, static_cast<std::int32_t>(small.size()));
-    ASSERT_EQ(Load(Write("large.bmp", large)), 1);
+    ASSERT_TRUE(Load(Write("large.bmp", large)));
     EXPECT_EQ(picture.pictureCapacity, static_cast<std::int32_t>(large.size()));
     const std::uint8_t* block = picture.pictureData.get();
-    ASSERT_EQ(Load(Write("small.bmp", small)), 1);
+    ASSERT_TRUE(Load(Write("small.bmp", small)));
     EXPECT_EQ(picture.pictureCapacity, static_cast<std::int32_t>(large.size()));
     EXPECT_EQ(picture.pictureSize, static_cast<std::int32_t>(small.size()));
     EXPECT_EQ(picture.pictureData.get(), block);
@@ -172,33 +172,33 @@ TEST_F(LoadPictureTest, TheBlockGrowsForALargerFileAndIsKeptForASmallerOne) {
 
 TEST_F(LoadPictureTest, RowsReachingIntoAnEarlierFilesLeftoversAreNoPicture) {
     const std::vector<std::uint8_t> large = MakeBmp({.width = 40, .height = 40});
-    ASSERT_EQ(Load(Write("large.bmp", large)), 1);
+    ASSERT_TRUE(Load(Write("large.bmp", large)));
     // Claims the large picture's rows, but the file ends after a few of them; the block
     // still holds the rest from the large file.
     std::vector<std::uint8_t> cut = large;
     cut.resize(54 + 3 * 120);
     const std::string path = Write("cut.bmp", cut);
-    EXPECT_EQ(Load(path), 0);
+    EXPECT_FALSE(Load(path));
     EXPECT_EQ(lastImagePath, path);
-    EXPECT_EQ(picture.pictureLoaded, 0);
+    EXPECT_FALSE(picture.pictureLoaded);
     EXPECT_EQ(picture.pictureCapacity, static_cast<std::int32_t>(large.size()));
 }
 
 struct FaultCase {
     std::string name;
     FaultyFiles::Fault fault;
-    bool grows;        // the new file is larger than the block
-    int pictureLoaded; // afterwards
+    bool grows;         // the new file is larger than the block
+    bool pictureLoaded; // afterwards
     bool blockKept;
 };
 
 TEST_F(LoadPictureTest, AFailedLoadNeverLeavesAPictureOverABlockThatLostIt) {
     const FaultCase cases[] = {
-        {"no memory for a larger block", FaultyFiles::Fault::NoMemory, true, 0, false},
-        {"open fails after growing", FaultyFiles::Fault::NoOpen, true, 0, true},
-        {"open fails, block large enough", FaultyFiles::Fault::NoOpen, false, 1, true},
-        {"short read", FaultyFiles::Fault::ShortRead, false, 0, true},
-        {"short read after growing", FaultyFiles::Fault::ShortRead, true, 0, true},
+        {"no memory for a larger block", FaultyFiles::Fault::NoMemory, true, false, false},
+        {"open fails after growing", FaultyFiles::Fault::NoOpen, true, false, true},
+        {"open fails, block large enough", FaultyFiles::Fault::NoOpen, false, true, true},
+        {"short read", FaultyFiles::Fault::ShortRead, false, false, true},
+        {"short read after growing", FaultyFiles::Fault::ShortRead, true, false, true},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,7 @@ TEST_F(LoadPictureTest, AFailedLoadNeverLeavesAPictureOverABlockThatLostIt) {
         const std::string path =
             Write("next.bmp", MakeBmp({.width = 2, .height = c.grows ? 20 : 2}));
         files.fault = c.fault;
-        EXPECT_EQ(Load(path), 0);
+        EXPECT_FALSE(Load(path));
         EXPECT_EQ(picture.pictureLoaded, c.pictureLoaded);
         EXPECT_EQ(lastImagePath, firstPath);
         EXPECT_EQ(picture.pictureData != nullptr, c.blockKept);
@@ -221,7 +221,7 @@ TEST_F(LoadPictureTest, ReleaseFreesTheBlock) {
     picture.Release();
     EXPECT_EQ(picture.pictureData, nullptr);
     EXPECT_EQ(picture.pictureCapacity, 0);
-    EXPECT_EQ(picture.pictureLoaded, 0);
+    EXPECT_FALSE(picture.pictureLoaded);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 struct AcceptedCase {
     std::string name;
-    BmpSpec bmp;
+    BmpFile bmp;
     std::int32_t bitsOffset;
 };
 
@@ -43,7 +43,7 @@ TEST(ParseBitmapHeader, ComputesTheBitsOffsetWhateverTheFileHeaderSays) {
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
         PictureBuffer picture = HeldPicture(MakeBmp(c.bmp));
-        EXPECT_EQ(ParseBitmapHeader(picture), 1);
+        EXPECT_TRUE(ParseBitmapHeader(picture));
         EXPECT_EQ(picture.bitsOffset, c.bitsOffset);
         EXPECT_EQ(picture.bitmapWidth, c.bmp.width);
         EXPECT_EQ(picture.bitmapHeight, c.bmp.height);
@@ -52,7 +52,7 @@ TEST(ParseBitmapHeader, ComputesTheBitsOffsetWhateverTheFileHeaderSays) {
 
 TEST(ParseBitmapHeader, KeepsTheSignOfATopDownHeight) {
     PictureBuffer picture = HeldPicture(MakeBmp({.width = 2, .height = -3}));
-    EXPECT_EQ(ParseBitmapHeader(picture), 1);
+    EXPECT_TRUE(ParseBitmapHeader(picture));
     EXPECT_EQ(picture.bitmapHeight, -3);
 }
 
@@ -75,7 +75,7 @@ struct RejectedCase {
 };
 
 TEST(ParseBitmapHeader, RejectsWhatIsNotAnUncompressedPictureInsideTheFile) {
-    const BmpSpec small{.width = 4, .height = 4};
+    const BmpFile small{.width = 4, .height = 4};
     const std::vector<std::uint8_t> good = MakeBmp(small);
     const RejectedCase cases[] = {
         {"RLE 8", MakeBmp({.width = 4, .height = 4, .bitCount = 8, .compression = 1})},
@@ -113,7 +113,7 @@ TEST(ParseBitmapHeader, RejectsWhatIsNotAnUncompressedPictureInsideTheFile) {
     for (const RejectedCase& c : cases) {
         SCOPED_TRACE(c.name);
         PictureBuffer picture = HeldPicture(c.image);
-        EXPECT_EQ(ParseBitmapHeader(picture), 0);
+        EXPECT_FALSE(ParseBitmapHeader(picture));
     }
 }
 
@@ -122,14 +122,14 @@ TEST(ParseBitmapHeader, ReadsOnlyTheFileImageNotTheRestOfTheBlock) {
     const std::vector<std::uint8_t> image = MakeBmp({.width = 10, .height = 10});
     PictureBuffer picture = HeldPicture(image);
     picture.pictureSize = static_cast<std::int32_t>(image.size()) - 40;
-    EXPECT_EQ(ParseBitmapHeader(picture), 0);
+    EXPECT_FALSE(ParseBitmapHeader(picture));
     picture.pictureSize = static_cast<std::int32_t>(image.size());
-    EXPECT_EQ(ParseBitmapHeader(picture), 1);
+    EXPECT_TRUE(ParseBitmapHeader(picture));
 }
 
 TEST(ParseBitmapHeader, WithoutABlockThereIsNoPicture) {
     PictureBuffer picture;
-    EXPECT_EQ(ParseBitmapHeader(picture), 0);
+    EXPECT_FALSE(ParseBitmapHeader(picture));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(PreviewImageTest, DrawsEveryPixelOfTheFrame) {
 
 struct StretchCase {
     std::string name;
-    BmpSpec bmp; // 2 x 2 pixels
+    BmpFile bmp; // 2 x 2 pixels
     QRgb topLeft, topRight, bottomLeft, bottomRight;
 };
 
@@ -164,7 +164,7 @@ TEST_F(PreviewImageTest, StretchesThePictureUprightIntoTheImage) {
     for (const StretchCase& c : cases) {
         SCOPED_TRACE(c.name);
         PictureBuffer picture = HeldPicture(MakeBmp(c.bmp));
-        ASSERT_EQ(picture.pictureLoaded = ParseBitmapHeader(picture), 1);
+        ASSERT_TRUE((picture.pictureLoaded = ParseBitmapHeader(picture)));
         Draw({3.0, 2.0, 34.8, 23.4, 2.706667}, picture, true);
         // 324 x 218 pixels from 2 x 2: columns 19..180 and rows 12..120 show the left and top.
         EXPECT_TRUE(FrameIs(preview.Image(), [&](std::int64_t x, std::int64_t y) {
@@ -228,7 +228,7 @@ TEST_F(PreviewImageTest, WithoutAPictureTheImageIsGreyWithThePromptInBlack) {
 
 TEST_F(PreviewImageTest, APictureThatIsNoLongerLoadedIsNotDrawn) {
     PictureBuffer picture = Solid(kSolid);
-    picture.pictureLoaded = 0;
+    picture.pictureLoaded = false;
     Draw({3.0, 2.0, 34.8, 23.4, 2.706667}, picture, true);
     EXPECT_EQ(preview.Image().pixel(19 + 7, 12 + 7), qRgb(128, 128, 128));
 }

@@ -46,7 +46,7 @@ TEST(PreviewStretch, EveryImagePixelShowsTheSourcePixelUnderItsCentre) {
                                                      .height = c.height,
                                                      .bitCount = c.bitCount,
                                                      .pixels = CoordinatePixels(c.width, rows)}));
-        ASSERT_EQ(picture.pictureLoaded = ParseBitmapHeader(picture), 1);
+        ASSERT_TRUE((picture.pictureLoaded = ParseBitmapHeader(picture)));
         const PreviewInputs in{3.0, 2.0, 34.8, 23.4, c.imageWidth};
         PreviewCache cache;
         PreviewImage preview(qRgb(1, 2, 3), cache);

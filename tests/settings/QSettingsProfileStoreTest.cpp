@@ -1,11 +1,11 @@
 #include "QSettingsProfileStore.h"
 #include "SampleSettings.h"
 #include "SettingsSection.h"
+#include "TempDir.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,9 @@ private:
 class QSettingsProfileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
         hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home()));
     }
 
     void TearDown() override {
@@ -104,7 +103,8 @@ protected:
             qunsetenv("XDG_CONFIG_HOME");
     }
 
-    QString Folder() const { return home_.path() + QStringLiteral("/AV Holvaro"); }
+    QString Home() const { return QString::fromStdString(home_.Path().string()); }
+    QString Folder() const { return Home() + QStringLiteral("/AV Holvaro"); }
     QString FileOf(const QString& application) const {
         return Folder() + '/' + application + QStringLiteral(".conf");
     }
@@ -132,7 +132,7 @@ protected:
         return state;
     }
 
-    QTemporaryDir home_;
+    TempDir home_;
     int copies_ = 0;
     bool hadConfigHome_ = false;
     QByteArray savedConfigHome_;
@@ -203,7 +203,7 @@ TEST_F(QSettingsProfileStoreTest, DamagedFileGivesDefaultsWhereUnreadableAndIsRe
         EXPECT_DOUBLE_EQ(state.slideWidth, 34.8);
         EXPECT_DOUBLE_EQ(state.screenWidth, 3.0);
         EXPECT_EQ(state.distanceMax, 5000);
-        EXPECT_EQ(state.lensRaster.slots[3], -7);
+        EXPECT_EQ(state.lensRaster.lenses[3], -7);
         EXPECT_EQ(state.resultType, ResultImageWidth);
         EXPECT_EQ(state.lensRaster.snapEnabled, 1);
         EXPECT_EQ(path, "");
@@ -237,8 +237,8 @@ TEST_F(QSettingsProfileStoreTest, TruncatedFileKeepsWhatIsWholeAndDefaultsTheRes
     EXPECT_EQ(path, samplePath);
     for (int i = 0; i < LensRasterSlots; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(loaded.lensRaster.slots[i],
-                  i < 6 ? sample.lensRaster.slots[i] : LensRaster::defaultSlots[i]);
+        EXPECT_EQ(loaded.lensRaster.lenses[i],
+                  i < 6 ? sample.lensRaster.lenses[i] : LensRaster::defaultSlots[i]);
     }
     EXPECT_EQ(loaded.lensRaster.snapEnabled, 1);
     EXPECT_EQ(loaded.resultType, ResultImageWidth);
@@ -273,7 +273,7 @@ TEST_F(QSettingsProfileStoreTest, WriteCutOffMidwayKeepsTheOldFile) {
 
     QSettingsProfileStore store(organisation, QStringLiteral("Vistamat"));
     ProjectionState state;
-    state.lensRaster.slots.fill(1234);
+    state.lensRaster.lenses.fill(1234);
     {
         FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
         SaveSettings(store, state, std::string(100, 'x'));

@@ -14,8 +14,8 @@ ProjectionState SampleState() {
     state.distanceMax = 4000;
     state.imageWidthMax = 1200;
     state.lensRaster.snapEnabled = 0;
-    state.lensRaster.slots = {250, 350, 930, 1350, 2500, 0, 0, 0, 0, 0,
-                              0,   0,   0,   0,    0,    0, 0, 0, 0, 7};
+    state.lensRaster.lenses = {250, 350, 930, 1350, 2500, 0, 0, 0, 0, 0,
+                               0,   0,   0,   0,    0,    0, 0, 0, 0, 7};
     state.Solve();
     state.resultType = ResultDistance;
     return state;
@@ -33,5 +33,5 @@ void ExpectSameStoredValues(const ProjectionState& actual, const ProjectionState
     EXPECT_EQ(actual.distanceMax, expected.distanceMax);
     EXPECT_EQ(actual.imageWidthMax, expected.imageWidthMax);
     EXPECT_EQ(actual.lensRaster.snapEnabled, expected.lensRaster.snapEnabled);
-    EXPECT_EQ(actual.lensRaster.slots, expected.lensRaster.slots);
+    EXPECT_EQ(actual.lensRaster.lenses, expected.lensRaster.lenses);
 }

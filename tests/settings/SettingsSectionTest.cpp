@@ -62,7 +62,7 @@ TEST(SettingsSection, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(state.lensRaster.snapEnabled, 1);
     const LensSlots defaults{250,  350,  450,  500,  600,  700,  850, 900, 1050, 1200,
                              1350, 1500, 1800, 2000, 2500, 3000, -1,  0,   0,    0};
-    EXPECT_EQ(state.lensRaster.slots, defaults);
+    EXPECT_EQ(state.lensRaster.lenses, defaults);
 }
 
 TEST(SettingsSection, ReadsAndWritesEveryKeyInTheTablesOrder) {
@@ -133,14 +133,14 @@ TEST(SettingsSection, AbsentLensPositionTakesItsOwnDefaultOnly) {
     MemoryProfileStore store;
     ProjectionState saved;
     for (int i = 0; i < LensRasterSlots; ++i)
-        saved.lensRaster.slots[i] = 1000 + i;
+        saved.lensRaster.lenses[i] = 1000 + i;
     SaveSettings(store, saved, "");
     store.Remove("Settings", "Lens Pos 03");
 
     const ProjectionState loaded = Load(store);
     for (int i = 0; i < LensRasterSlots; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(loaded.lensRaster.slots[i], i == 3 ? 500 : 1000 + i);
+        EXPECT_EQ(loaded.lensRaster.lenses[i], i == 3 ? 500 : 1000 + i);
     }
 }
 
@@ -161,7 +161,7 @@ TEST(SettingsSection, ValuesBeyondTheirLimitsLoadAsStored) {
     EXPECT_DOUBLE_EQ(state.slideWidth, 0.1);
     EXPECT_EQ(state.distanceMax, -5);
     EXPECT_EQ(state.lensRaster.snapEnabled, -3);
-    EXPECT_EQ(state.lensRaster.slots[0], 99999);
+    EXPECT_EQ(state.lensRaster.lenses[0], 99999);
     EXPECT_TRUE(std::isfinite(state.imageWidth));
 }
 

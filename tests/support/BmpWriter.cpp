@@ -16,7 +16,7 @@ void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
     Put16(out, at + 2, v >> 16);
 }
 
-std::size_t TableLength(const BmpSpec& bmp) {
+std::size_t TableLength(const BmpFile& bmp) {
     if (bmp.headerSize != 12 && bmp.coloursUsed != 0)
         return bmp.coloursUsed;
     return bmp.bitCount <= 8 ? std::size_t{1} << bmp.bitCount : 0;
@@ -50,11 +50,11 @@ void PutPixel(std::vector<std::uint8_t>& out, std::size_t row, std::int32_t x, i
 
 } // namespace
 
-std::size_t BmpHeadersSize(const BmpSpec& bmp) {
+std::size_t BmpHeadersSize(const BmpFile& bmp) {
     return 14 + bmp.headerSize;
 }
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& bmp) {
+std::vector<std::uint8_t> MakeBmp(const BmpFile& bmp) {
     const bool core = bmp.headerSize == 12;
     const std::size_t entrySize = core ? 3 : 4;
     const std::size_t tableOffset = BmpHeadersSize(bmp);

@@ -8,7 +8,7 @@
 
 // What a test BMP file holds. Pixels are given top row first, whatever order the file
 // stores its rows in.
-struct BmpSpec {
+struct BmpFile {
     std::uint32_t headerSize = 40; // 12 (core), 40, 52, 56, 108, 124, or anything to test
     std::int32_t width = 1;
     std::int32_t height = 1; // negative: stored top-down (info headers)
@@ -25,9 +25,9 @@ struct BmpSpec {
 };
 
 // The file image of bmp.
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& bmp);
+std::vector<std::uint8_t> MakeBmp(const BmpFile& bmp);
 
 // Bytes of a file image that its header fields take, ahead of the colour table.
-std::size_t BmpHeadersSize(const BmpSpec& bmp);
+std::size_t BmpHeadersSize(const BmpFile& bmp);
 
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

@@ -1,5 +1,9 @@
 #include "CalculatorFixture.h"
 #include "ModalScript.h"
+#include "ScrollCodes.h"
+#include "Template130Ids.h"
+#include "Template131Ids.h"
+#include "Template132Ids.h"
 
 #include <QApplication>
 #include <QTest>
@@ -7,11 +11,6 @@
 namespace {
 // The choice dialogs' controls, by id.
 constexpr int kCancel = 2;
-constexpr int kScreen1200x400 = 1054;
-constexpr int kPortraitBox = 1041;
-constexpr int kMountWess067 = 1035;
-constexpr int kFocalMaxField = 1042;
-constexpr int kBox93mm = 1053;
 
 void Press(CDialog& dialog, int id) {
     QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
@@ -41,7 +40,7 @@ protected:
 
 TEST_F(CalculatorChoicesTest, AStandardScreenSetsOnlyTheScreenAndRedraws) {
     Open();
-    Choose(IDC_SCREEN_SIZES, [](CDialog& sizes) { Press(sizes, kScreen1200x400); });
+    Choose(IDC_SCREEN_SIZES, [](CDialog& sizes) { Press(sizes, IDC_SCREEN_1200X400); });
     EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("1190"));
     EXPECT_EQ(Text(IDC_SCREEN_HEIGHT), QStringLiteral("390"));
     EXPECT_EQ(Text(IDC_FOCAL_LENGTH), QStringLiteral("90.0"));
@@ -53,8 +52,8 @@ TEST_F(CalculatorChoicesTest, AStandardScreenSetsOnlyTheScreenAndRedraws) {
 TEST_F(CalculatorChoicesTest, AnUprightMountSetsTheSlideAndTheImageWidthFollows) {
     Open();
     Choose(IDC_SLIDE_MOUNTS, [](CDialog& mounts) {
-        Press(mounts, kPortraitBox);
-        Press(mounts, kMountWess067);
+        Press(mounts, IDC_PORTRAIT);
+        Press(mounts, IDC_6X7_WESS_067);
     });
     EXPECT_EQ(Text(IDC_SLIDE_WIDTH), QStringLiteral("54.0"));
     EXPECT_EQ(Text(IDC_SLIDE_HEIGHT), QStringLiteral("67.5"));
@@ -70,23 +69,23 @@ TEST_F(CalculatorChoicesTest, CancelledChoicesChangeNothing) {
     const std::size_t redraws = dialog->redraws.size();
     Choose(IDC_SCREEN_SIZES, [](CDialog& sizes) { Enter(sizes); });
     Choose(IDC_SLIDE_MOUNTS, [](CDialog& mounts) {
-        Press(mounts, kPortraitBox);
+        Press(mounts, IDC_PORTRAIT);
         Press(mounts, kCancel);
     });
     Choose(IDC_OPTIONS, [](CDialog& options) {
-        Press(options, kBox93mm);
+        Press(options, IDC_STANDARD_93MM);
         QTest::keyClick(options.GetFocus(), Qt::Key_Escape);
     });
     EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
     EXPECT_EQ(Text(IDC_SLIDE_WIDTH), QStringLiteral("34.8"));
-    EXPECT_EQ(dialog->State().lensRaster.slots, LensRaster::defaultSlots);
+    EXPECT_EQ(dialog->State().lensRaster.lenses, LensRaster::defaultSlots);
     EXPECT_EQ(dialog->redraws.size(), redraws);
 }
 
 TEST_F(CalculatorChoicesTest, Ticking93mmPutsItOnTheFocalSlidersWay) {
     Open();
     Choose(IDC_OPTIONS, [](CDialog& options) {
-        Press(options, kBox93mm);
+        Press(options, IDC_STANDARD_93MM);
         Enter(options);
     });
     dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_FOCAL_SLIDER));
@@ -102,7 +101,7 @@ TEST_F(CalculatorChoicesTest, ALoweredFocalMaximumLeavesTheFocalLengthUntilTheNe
     dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_OPTIONS));
     const std::size_t redraws = dialog->redraws.size();
     Choose(IDC_OPTIONS, [](CDialog& options) {
-        options.GotoDlgCtrl(options.GetDlgItem(kFocalMaxField));
+        options.GotoDlgCtrl(options.GetDlgItem(IDC_MAX_FOCAL_LENGTH));
         QTest::keyClicks(options.GetFocus(), "150");
         Enter(options);
     });

@@ -8,29 +8,15 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
-CWinApp& App() {
-    static CWinApp app;
-    app.m_pszAppName = QStringLiteral("Vistamat");
-    return app;
-}
-} // namespace
-
 CalculatorTest::CalculatorTest() {
-    App().SetProfileStore(store);
+    TestApp().SetProfileStore(store);
     previousKeys_ = SetKeyStateSource([this] { return held_; });
-    previousBox_ =
-        SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, MessageBoxIcon) {
-            messages.push_back(text);
-            return IDOK;
-        });
 }
 
 CalculatorTest::~CalculatorTest() {
     dialog.reset();
-    App().SetProfileStore(nullptr);
+    TestApp().SetProfileStore(nullptr);
     SetKeyStateSource(std::move(previousKeys_));
-    SetMessageBoxHook(std::move(previousBox_));
 }
 
 void CalculatorTest::Open() {

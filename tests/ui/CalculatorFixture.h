@@ -1,11 +1,10 @@
 #pragma once
 
 #include "CProjectionDlg.h"
-#include "CWinApp.h"
-#include "CalculatorIds.h"
 #include "KeyState.h"
 #include "MemoryProfileStore.h"
-#include "MessageBox.h"
+#include "Template102Ids.h"
+#include "TestApp.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@ class RecordingDlg : public CProjectionDlg {
 public:
     std::vector<bool> redraws; // force flag of each RedrawPreview
     using CProjectionDlg::OnMouseWheel;
-    using CProjectionDlg::OnRegisteredWheel;
 
 protected:
     void RedrawPreview(bool force) override {
@@ -51,10 +49,9 @@ protected:
 
     std::shared_ptr<MemoryProfileStore> store = std::make_shared<MemoryProfileStore>();
     std::unique_ptr<RecordingDlg> dialog;
-    std::vector<QString> messages;
+    MessageBoxRecorder boxes;
 
 private:
     Qt::KeyboardModifiers held_;
     KeyStateSource previousKeys_;
-    MessageBoxHook previousBox_;
 };

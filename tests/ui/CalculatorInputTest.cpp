@@ -1,4 +1,5 @@
 #include "CalculatorFixture.h"
+#include "ScrollCodes.h"
 #include "UpDownControl.h"
 
 #include <QAccessible>
@@ -149,17 +150,6 @@ TEST_F(CalculatorTest, TheWheelAwayFromTheUserRaisesAFieldAndLowersASlider) {
     Wheel(120);
     EXPECT_EQ(Position(IDC_DISTANCE_SLIDER), 139);
     EXPECT_EQ(Text(IDC_DISTANCE), QStringLiteral("6.95"));
-}
-
-TEST_F(CalculatorTest, TheRegisteredWheelForwardsToTheFocusedField) {
-    Open();
-    EXPECT_EQ(WheelRollMessage, 0u);
-    EXPECT_EQ(dialog->SendRegisteredMessage(WheelRollMessage, 120, 0), 0);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
-    EXPECT_EQ(dialog->OnRegisteredWheel(120, 0), 1);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("301"));
-    EXPECT_EQ(dialog->OnRegisteredWheel(static_cast<unsigned long>(-120), 0), 1);
-    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
 }
 
 TEST_F(CalculatorTest, ASpinStepFocusesItsFieldAndDrawsUnforced) {

@@ -43,8 +43,11 @@ TEST_F(CalculatorTest, TabVisitsTheControlsInTemplateOrder) {
         order.push_back(FocusId());
         Key(Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (std::vector<int>{1017, 1018, 1021, 1019, 1020, 1022, 1025, 1003, 1001, 1000,
-                                       1005, 1004, 1010, 1017}));
+    EXPECT_EQ(order, (std::vector<int>{IDC_SCREEN_WIDTH, IDC_SCREEN_HEIGHT, IDC_SCREEN_SIZES,
+                                       IDC_SLIDE_WIDTH, IDC_SLIDE_HEIGHT, IDC_SLIDE_MOUNTS,
+                                       IDC_OPTIONS, IDC_FOCAL_SLIDER, IDC_FOCAL_LENGTH,
+                                       IDC_DISTANCE_SLIDER, IDC_DISTANCE, IDC_IMAGE_WIDTH_SLIDER,
+                                       IDC_IMAGE_WIDTH, IDC_SCREEN_WIDTH}));
 }
 
 TEST_F(CalculatorTest, ThePreviewPaneIsMadeOddSized) {
@@ -196,7 +199,7 @@ TEST_F(CalculatorTest, EscapeClosesWithoutAskingAndSavesEverySetting) {
     Key(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Result(), IDCANCEL);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(Stored("Distance"), "850");
     EXPECT_EQ(Stored("Focal Length"), "900");
     EXPECT_EQ(Stored("Result Type"), "2");
@@ -215,7 +218,7 @@ TEST_F(CalculatorTest, AnEmptiedScreenWidthIsRefusedAndShowsItsOldValue) {
     Open();
     Type(IDC_SCREEN_WIDTH, "");
     Key(Qt::Key_Tab);
-    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("Tik een geheel getal in.")}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{QStringLiteral("Tik een geheel getal in.")}));
     EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
     EXPECT_EQ(FocusId(), IDC_SCREEN_WIDTH);
 }

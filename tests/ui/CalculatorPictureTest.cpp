@@ -101,18 +101,18 @@ TEST_F(CalculatorPictureTest, TheLastPictureIsLoadedAgainAtTheNextStartAndFreedA
     EXPECT_EQ(Stored("Last Image File"), path);
     EXPECT_EQ(dialog->Picture().pictureData, nullptr);
     EXPECT_EQ(dialog->Picture().pictureCapacity, 0);
-    EXPECT_EQ(dialog->Picture().pictureLoaded, 0);
+    EXPECT_FALSE(dialog->Picture().pictureLoaded);
 }
 
 TEST_F(CalculatorPictureTest, ARejectedFileBecomesTheLastPathAndShowsThePrompt) {
     Open();
     ASSERT_TRUE(Drop({WriteBmp("goed.bmp", kGreen)}));
     const std::string rle =
-        WriteBmp("rle.bmp", BmpSpec{.width = 2, .height = 2, .bitCount = 8, .compression = 1});
+        WriteBmp("rle.bmp", BmpFile{.width = 2, .height = 2, .bitCount = 8, .compression = 1});
     answer = rle;
     ClickPane({5, 5});
     EXPECT_EQ(dialog->LastImagePath(), rle);
-    EXPECT_EQ(dialog->Picture().pictureLoaded, 0);
+    EXPECT_FALSE(dialog->Picture().pictureLoaded);
     const PreviewGeometry g = Geometry();
     EXPECT_EQ(ShownAt(g.x0, g.y0), kGrey);
     EXPECT_GT(BlackInImage(), 100) << "the prompt";
@@ -140,7 +140,7 @@ TEST_F(CalculatorPictureTest, AStoredPathThatGivesNoPictureShowsThePromptAndIsKe
         store->SetText("Settings", "Last Image File", c.path);
         Open();
         EXPECT_EQ(dialog->LastImagePath(), c.path);
-        EXPECT_EQ(dialog->Picture().pictureLoaded, 0);
+        EXPECT_FALSE(dialog->Picture().pictureLoaded);
         EXPECT_GT(BlackInImage(), 100) << "the prompt";
         Key(Qt::Key_Escape);
         EXPECT_EQ(Stored("Last Image File"), c.path);

@@ -28,10 +28,10 @@ CalculatorPictureTest::~CalculatorPictureTest() {
 
 std::string CalculatorPictureTest::WriteBmp(const std::string& name, std::uint32_t colour) {
     return WriteBmp(name,
-                    BmpSpec{.width = 2, .height = 2, .pixels = {colour, colour, colour, colour}});
+                    BmpFile{.width = 2, .height = 2, .pixels = {colour, colour, colour, colour}});
 }
 
-std::string CalculatorPictureTest::WriteBmp(const std::string& name, const BmpSpec& bmp) {
+std::string CalculatorPictureTest::WriteBmp(const std::string& name, const BmpFile& bmp) {
     const std::string path = folder.Utf8(FromUtf8(name));
     std::filesystem::create_directories(FromUtf8(path).parent_path());
     WriteFileBytes(FromUtf8(path), MakeBmp(bmp));

@@ -22,7 +22,7 @@ protected:
     // A one-colour BMP (colour as 0xRRGGBB) or the file of bmp, under name in the folder:
     // its path in UTF-8. Folders on the way are made.
     std::string WriteBmp(const std::string& name, std::uint32_t colour);
-    std::string WriteBmp(const std::string& name, const BmpSpec& bmp);
+    std::string WriteBmp(const std::string& name, const BmpFile& bmp);
 
     // Where the preview puts things for the state the window holds now (pane coordinates).
     PreviewGeometry Geometry() const;

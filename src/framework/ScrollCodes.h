@@ -1,7 +1,6 @@
 #pragma once
 
-// Trackbar notification codes, and the two codes of the program's own for a wheel step on
-// a focused slider (one position down or up).
+// Trackbar notification codes: what moved the slider.
 enum ScrollCode : int {
     TB_LINEUP = 0,
     TB_LINEDOWN = 1,
@@ -12,6 +11,4 @@ enum ScrollCode : int {
     TB_TOP = 6,
     TB_BOTTOM = 7,
     TB_ENDSCROLL = 8,
-    WheelStepDown = 1234,
-    WheelStepUp = 1235,
 };
