@@ -42,7 +42,7 @@ printf '[Settings]\nLast%%20Image%%20File="%s"\n' "$quoted" >"$XDG_CONFIG_HOME/A
 
 # shellcheck source=xvfb.sh
 source scripts/xvfb.sh
-start_xvfb "$work"
+start_xvfb "$work" 1280x1024 # a screen the table window fits on
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
