@@ -2,10 +2,12 @@
 
 #include "CDialog.h"
 #include "CWinApp.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <array>
@@ -126,8 +128,13 @@ void StopSignals::Stop() {
     char bytes[16];
     while (::read(sockets_[0], bytes, sizeof bytes) > 0) {
     }
+    // Nobody is there to answer a message box that closing asks (a field that holds no whole
+    // number): it answers OK unseen, the field's old value stands, and the stop goes on.
+    MessageBoxHook previous = SetMessageBoxHook(
+        [](QWidget*, const QString&, const QString&, MessageBoxIcon) { return IDOK; });
     CWinApp* app = AfxGetApp();
     CloseAllWindows(app ? app->m_pMainWnd : nullptr);
+    SetMessageBoxHook(std::move(previous));
 }
 #else
 // No such signals here: the session closes the windows itself.

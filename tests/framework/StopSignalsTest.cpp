@@ -36,9 +36,10 @@ protected:
 
     // Runs a new main window until it ends, with the steps run in turn, each in the event
     // loop of what the step before opened; logs the main window's result.
-    void RunMain(std::vector<Step> steps) {
+    void RunMain(std::vector<Step> steps,
+                 std::unique_ptr<TestDialog> window = std::make_unique<TestDialog>()) {
         steps_ = std::move(steps);
-        main = std::make_unique<TestDialog>();
+        main = std::move(window);
         TestApp().m_pMainWnd = main.get();
         // A stop that never comes ends every window, so the test fails instead of hanging.
         QTimer::singleShot(5000, main.get(), [this] {
@@ -155,6 +156,34 @@ TEST_F(StopSignalsTest, EachSignalClosesEveryWindowTheTopmostFirstAndTheMainWind
             EXPECT_EQ(main->log.back(), "destroy");
         }
     }
+}
+
+// A main window that asks the user as it closes, as the data exchange does for a field that
+// holds no whole number.
+class AskingOnCancel : public TestDialog {
+protected:
+    void OnCancel() override {
+        log.push_back("asked " + std::to_string(AfxMessageBox(this, QStringLiteral("?"))));
+        TestDialog::OnCancel();
+    }
+};
+
+TEST_F(StopSignalsTest, AQuestionAskedWhileClosingDoesNotHoldUpTheStop) {
+    const StopSignals stopSignals;
+    RunMain({[](TestDialog&) { std::raise(SIGTERM); }}, std::make_unique<AskingOnCancel>());
+    ASSERT_FALSE(stuck);
+    EXPECT_EQ(log, (std::vector<std::string>{"main ended 2"}));
+    EXPECT_EQ(main->log, (std::vector<std::string>{"asked 1", "kill 10", "destroy"}));
+    // After the stop, message boxes are shown again.
+    bool shown = false;
+    QTimer::singleShot(0, main.get(), [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = true;
+            box->close();
+        }
+    });
+    AfxMessageBox(nullptr, QStringLiteral("?"));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(StopSignalsTest, ASignalIgnoredAtTheStartStaysIgnoredAndTheOldHandlersComeBack) {
