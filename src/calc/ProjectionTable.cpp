@@ -1,6 +1,5 @@
 #include "ProjectionTable.h"
 
-#include "DisplayedValues.h"
 #include "Numbers.h"
 #include "ScreenCover.h"
 
@@ -31,7 +30,7 @@ ProjectionState WithLens(const ProjectionState& state, double focalLength, doubl
 
 ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
-    image.widthCm = DisplayedValuesOf(lens).imageWidthCm;
+    image.widthCm = lens.ImageWidthFieldCm();
     const double height = lens.imageWidth / (lens.slideWidth / lens.slideHeight);
     image.heightCm = AddHalfAndTruncate(height * 100);
     const double covered = std::min(lens.imageWidth, lens.screenWidth) *
@@ -123,8 +122,7 @@ DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRan
         row.inRange = DistanceInRange(state, row.distance);
         row.widthsCm.reserve(table.focalLengths.size());
         for (const double focalLength : table.focalLengths) {
-            row.widthsCm.push_back(
-                DisplayedValuesOf(WithLens(state, focalLength, row.distance)).imageWidthCm);
+            row.widthsCm.push_back(WithLens(state, focalLength, row.distance).ImageWidthFieldCm());
         }
     }
     return table;

@@ -17,6 +17,8 @@ std::optional<QString> ChooseSaveFile(QWidget* owner, const SaveFileRequest& req
     if (const SaveFileChooser& chooser = Chooser())
         return chooser(owner, request);
     QFileDialog dialog(owner, request.caption, QDir::homePath(), request.filter);
+    // Qt's own dialog, so it speaks Dutch on every desktop, like the picture dialog.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.suffix);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "Trackbar.h"
 #include "UpDownControl.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 
 namespace {

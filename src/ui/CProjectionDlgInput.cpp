@@ -5,7 +5,6 @@
 #include "EditControl.h"
 #include "KeyState.h"
 #include "Numbers.h"
-#include "ScrollCodes.h"
 #include "Template102Ids.h"
 #include "Trackbar.h"
 
