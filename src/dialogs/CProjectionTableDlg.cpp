@@ -353,7 +353,9 @@ void CProjectionTableDlg::Print() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintSetupSheet(printer, {state_, picture_, lensText_, distanceText_});
+    if (!PrintSetupSheet(printer, {state_, picture_, lensText_, distanceText_})) {
+        AfxMessageBox(this, QStringLiteral("Het opstelblad kon niet worden afgedrukt."));
+    }
 }
 
 void CProjectionTableDlg::WritePdf() {

@@ -160,10 +160,10 @@ bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
     return painter.end();
 }
 
-void PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
+bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     PaintSetupSheet(painter, QRectF(0, 0, printer.width(), printer.height()), sheet);
-    painter.end();
+    return painter.end();
 }

@@ -29,5 +29,6 @@ void PaintSetupSheet(QPainter& painter, const QRectF& page, const SetupSheet& sh
 // Writes the sheet as a one-page A4 PDF file; false when the file cannot be written.
 bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet);
 
-// Prints the sheet on one page of the printer.
-void PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet);
+// Prints the sheet on one page of the printer; false when the printer cannot be started (a
+// print to a file that cannot be written, say).
+bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet);

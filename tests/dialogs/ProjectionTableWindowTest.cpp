@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "ProjectionTableIds.h"
 #include "SaveFileDialog.h"
+#include "SetupSheet.h"
 #include "TableExport.h"
 #include "TableTextParse.h"
 
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -293,6 +295,26 @@ TEST_F(ProjectionTableWindow, ASaveThatCannotBeWrittenSaysSoAndACancelledOneWrit
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A printer that cannot start (here: printing to a file in a folder that does not exist)
+// is a failure the window can report; a printer that can start prints the sheet.
+TEST(SetupSheetPrint, APrinterThatCannotStartIsAFailure) {
+    TempDir dir;
+    const ProjectionState state;
+    const PictureBuffer picture;
+    const TextTable lenses = LensTableText(BuildLensRows(state));
+    const TextTable distances = DistanceTableText(BuildDistanceTable(state, {}));
+    for (const bool folderExists : {false, true}) {
+        SCOPED_TRACE(folderExists);
+        const QString path = QString::fromStdString(
+            (dir.Path() / (folderExists ? "blad.pdf" : "geen map/blad.pdf")).string());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        EXPECT_EQ(PrintSetupSheet(printer, {state, picture, lenses, distances}), folderExists);
+        EXPECT_EQ(QFile::exists(path), folderExists);
+    }
 }
 
 QString Output(const QString& program, const QStringList& arguments) {
