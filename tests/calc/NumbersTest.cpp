@@ -56,6 +56,31 @@ struct ReadCase {
     double value;
 };
 
+// Whole units as the decimal reads: a product a millionth of a unit short of a whole unit
+// (nearer zero) counts as that unit; anything further short is truncated as usual.
+TEST(Numbers, TruncateDecimalTruncatesTheDecimalValue) {
+    const struct {
+        double v;
+        std::int32_t expected;
+    } cases[] = {
+        {205 * 0.01 * 100, 205},   // 204.99999999999997
+        {232 * 0.01 * 100, 232},   // 231.99999999999997
+        {204.999, 204},            // a thousandth short: truncated
+        {205.0 - 2e-6, 204},       // beyond the tolerance
+        {270.66666, 270},          // a computed width
+        {-205 * 0.01 * 100, -205}, // negative sizes toward zero alike
+        {-204.999, -204},
+        {-0.5, 0},
+        {1e300, Int32Max},
+        {-1e300, Int32Min},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(TruncateDecimal(c.v), c.expected);
+    }
+}
+
 TEST(Numbers, ReadNumberTakesTheLongestDecimalPrefix) {
     const ReadCase cases[] = {
         {"7,5", 7.5},     {"1,2,5", 1.2}, // only the first comma is a decimal comma
