@@ -15,7 +15,7 @@ constexpr std::string_view LoadStringResource(int id) {
     case IDS_PROMPT_CLICK:
         return "Klik op deze grijze rechthoek,";
     case IDS_PROMPT_SELECT:
-        return "om een afbeelding (BMP) te selecteren.";
+        return "om een afbeelding (BMP, JPEG, PNG...) te selecteren.";
     default:
         return {};
     }

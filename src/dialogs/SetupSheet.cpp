@@ -66,6 +66,10 @@ QImage PreviewOf(const SetupSheet& sheet) {
 
 } // namespace
 
+QSize SetupSheetPreviewFrame() {
+    return PreviewImage::FrameSize(kPreviewPane, kPreviewRatio);
+}
+
 QString SetupSheetHtml(const SetupSheet& sheet) {
     const ProjectionState& s = sheet.state;
     const EditedValues shown = DisplayedValuesOf(s);

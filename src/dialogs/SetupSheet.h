@@ -5,6 +5,7 @@
 #include "ProjectionTableText.h"
 
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -17,6 +18,9 @@ struct SetupSheet {
     const TextTable& lenses;
     const TextTable& distances;
 };
+
+// The size in device pixels of the preview's frame as the sheet draws it.
+QSize SetupSheetPreviewFrame();
 
 // The sheet as a rich-text page (HTML): the figures, the preview as the image resource
 // "vistamat:preview", and the two tables, the distance table up to its first 50 rows.

@@ -40,10 +40,13 @@ int PreviewImage::MarginAt(double ratio) {
     return std::max(kMargin, qRound(kMargin * ratio));
 }
 
-void PreviewImage::FitTo(QSize pane, double ratio) {
+QSize PreviewImage::FrameSize(QSize pane, double ratio) {
     const int margin = MarginAt(ratio);
-    const QSize frame(std::max(pane.width(), 0) + 2 * margin,
-                      std::max(pane.height(), 0) + 2 * margin);
+    return {std::max(pane.width(), 0) + 2 * margin, std::max(pane.height(), 0) + 2 * margin};
+}
+
+void PreviewImage::FitTo(QSize pane, double ratio) {
+    const QSize frame = FrameSize(pane, ratio);
     if (image_.size() == frame && Ratio() == ratio)
         return;
     image_ = QImage(frame, QImage::Format_RGB32);

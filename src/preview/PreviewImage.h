@@ -43,6 +43,9 @@ public:
     QPointF Origin() const { return QPointF(-Margin(), -Margin()) / Ratio(); }
     double Ratio() const { return image_.devicePixelRatio(); }
 
+    // The frame's size in device pixels for a pane of the given device size at ratio.
+    static QSize FrameSize(QSize pane, double ratio);
+
 private:
     static int MarginAt(double ratio);
     void FitTo(QSize pane, double ratio);

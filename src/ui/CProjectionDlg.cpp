@@ -6,7 +6,6 @@
 #include "DisplayedValues.h"
 #include "EditControl.h"
 #include "KeyState.h"
-#include "LoadPicture.h"
 #include "SettingsSection.h"
 #include "StaticControls.h"
 #include "StringTable.h"
@@ -104,7 +103,7 @@ bool CProjectionDlg::OnInitDialog() {
 
     SetSliderRanges();
     const std::string lastImage = lastImagePath_;
-    LoadPicture(picture_, lastImagePath_, lastImage);
+    LoadPicture(lastImage);
     UpdateDisplay();
     DrawPreviewImage(true); // what the first paint shows
     return true;

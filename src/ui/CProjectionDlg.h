@@ -86,6 +86,10 @@ private:
     // A spin step with the focus change inside it: the shift for the quantity, the focus to
     // its field (which may commit another field), then the rest of the step.
     void SpinStep(Quantity quantity, int fieldId, int delta);
+    // Reads the picture file at path (UTF-8) for the preview; true when it is a picture.
+    bool LoadPicture(const std::string& path);
+    // The most pixels of a picture the preview can show, across and down.
+    QSize PictureSize() const;
     // Draws the preview into its image, whole; true when it drew (see RedrawPreview).
     bool DrawPreviewImage(bool force);
     // The pane's own paint: it shows the preview as drawn, its frame included.

@@ -1,10 +1,13 @@
 #include "CProjectionDlg.h"
 
-#include "LoadPicture.h"
+#include "LoadPictureFile.h"
 #include "PictureFileDialog.h"
+#include "PictureSizeToShow.h"
+#include "SetupSheet.h"
 #include "StaticControls.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -17,8 +20,7 @@ QRectF CProjectionDlg::PreviewFrame() const {
 bool CProjectionDlg::DrawPreviewImage(bool force) {
     // One preview pixel per device pixel; the pane keeps a centre pixel at any ratio.
     const double ratio = previewPane->devicePixelRatioF();
-    const QSizeF device = QSizeF(previewPane->size()) * ratio;
-    const QSize pane(qRound(device.width()) / 2 * 2 + 1, qRound(device.height()) / 2 * 2 + 1);
+    const QSize pane = PreviewPaneAt(previewPane->size(), ratio);
     // At a new ratio the frame starts blank and is drawn whole.
     return preview_.DrawPreview(pane, PreviewInputs::Of(state_), picture_, std::nullopt,
                                 force || ratio != preview_.Ratio(), ratio);
@@ -56,6 +58,19 @@ void CProjectionDlg::ShowPreview(QPainter& painter) {
     painter.drawImage(preview_.Origin(), preview_.Image());
 }
 
+QSize CProjectionDlg::PictureSize() const {
+    std::vector<double> ratios;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratios.push_back(screen->devicePixelRatio());
+    ratios.push_back(previewPane ? previewPane->devicePixelRatioF() : 1.0);
+    const QSize pane = previewPane ? previewPane->size() : QSize();
+    return PictureSizeToShow(pane, ratios, SetupSheetPreviewFrame());
+}
+
+bool CProjectionDlg::LoadPicture(const std::string& path) {
+    return LoadPictureFile(picture_, lastImagePath_, path, PictureSize());
+}
+
 void CProjectionDlg::OnLButtonDown(unsigned, QPoint point) {
     // Outside the pane a press on the dialog means nothing.
     if (!previewPane || !previewPane->geometry().contains(point))
@@ -64,7 +79,7 @@ void CProjectionDlg::OnLButtonDown(unsigned, QPoint point) {
         ChoosePictureFile(this, PictureDialogStartOf(lastImagePath_));
     if (!chosen)
         return;
-    LoadPicture(picture_, lastImagePath_, *chosen);
+    LoadPicture(*chosen);
     RedrawPreview(true);
 }
 
@@ -72,6 +87,6 @@ void CProjectionDlg::OnDropFiles(const QStringList& paths) {
     // One picture at a time: the first file dropped.
     if (paths.isEmpty())
         return;
-    LoadPicture(picture_, lastImagePath_, paths.front().toStdString());
+    LoadPicture(paths.front().toStdString());
     RedrawPreview(true);
 }

@@ -25,6 +25,11 @@ QString PicturesFolder() {
 
 } // namespace
 
+QStringList PictureNameFilters() {
+    return {QStringLiteral("Afbeeldingen (*.bmp *.jpg *.jpeg *.png *.tif *.tiff *.webp *.gif)"),
+            QStringLiteral("Windows Bitmaps (*.bmp)"), QStringLiteral("Alle bestanden (*)")};
+}
+
 PictureDialogStart PictureDialogStartOf(const std::string& lastImagePath) {
     const std::size_t separator = lastImagePath.find_last_of("/\\");
     if (separator == std::string::npos)
@@ -40,8 +45,8 @@ std::unique_ptr<QFileDialog> MakePictureFileDialog(QWidget* owner,
     const QString directory = FromUtf8(start.directory);
     const QString shown =
         !directory.isEmpty() && QDir(directory).exists() ? directory : PicturesFolder();
-    auto dialog = std::make_unique<QFileDialog>(owner, QString(), shown,
-                                                QStringLiteral("Windows Bitmaps (*.bmp)"));
+    auto dialog = std::make_unique<QFileDialog>(owner, QString(), shown);
+    dialog->setNameFilters(PictureNameFilters());
     // Qt's own dialog, which speaks the program's language whatever the desktop's is.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,10 +23,14 @@ struct PictureDialogStart {
 // in the user's pictures folder; a separator at the start leaves the root folder.
 PictureDialogStart PictureDialogStartOf(const std::string& lastImagePath);
 
-// The open-file dialog for Windows bitmaps, owned by owner, set up at start but not shown.
+// The open dialog's file types: every picture format first, then Windows bitmaps, then all
+// files (the format is read from a file's content, not its name).
+QStringList PictureNameFilters();
+
+// The open-file dialog for pictures, owned by owner, set up at start but not shown.
 std::unique_ptr<QFileDialog> MakePictureFileDialog(QWidget* owner, const PictureDialogStart& start);
 
-// Asks the user for a BMP file in a modal dialog owned by owner: the chosen file's full path
+// Asks the user for a picture file in a modal dialog owned by owner: the chosen file's full path
 // (UTF-8), or nothing when the user cancels.
 std::optional<std::string> ChoosePictureFile(QWidget* owner, const PictureDialogStart& start);
 

@@ -89,7 +89,7 @@ QImage PromptAsDrawn(QSize pane) {
     const int cx = (pane.width() - 1) / 2, cy = (pane.height() - 1) / 2;
     const std::pair<QString, int> lines[] = {
         {QStringLiteral("Klik op deze grijze rechthoek,"), cy - 8},
-        {QStringLiteral("om een afbeelding (BMP) te selecteren."), cy + 8},
+        {QStringLiteral("om een afbeelding (BMP, JPEG, PNG...) te selecteren."), cy + 8},
     };
     for (const auto& [line, top] : lines)
         painter.drawText(cx - metrics.horizontalAdvance(line) / 2 + m, top + m + metrics.ascent(),

@@ -57,7 +57,7 @@ private:
     QByteArray previousConfig_;
 };
 
-TEST_F(PictureFileDialogTest, OffersWindowsBitmapsFromTheStartFolderWithTheFileNameSelected) {
+TEST_F(PictureFileDialogTest, OffersPicturesFromTheStartFolderWithTheFileNameSelected) {
     TempDir folder;
     const QString here = QDir(QString::fromStdString(folder.Utf8(""))).absolutePath();
     const QString picturesFolder = QString::fromStdString(pictures.string());
@@ -90,7 +90,12 @@ TEST_F(PictureFileDialogTest, OffersWindowsBitmapsFromTheStartFolderWithTheFileN
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Windows Bitmaps (*.bmp)")});
+        EXPECT_EQ(
+            dialog->nameFilters(),
+            (QStringList{
+                QStringLiteral("Afbeeldingen (*.bmp *.jpg *.jpeg *.png *.tif *.tiff *.webp *.gif)"),
+                QStringLiteral("Windows Bitmaps (*.bmp)"), QStringLiteral("Alle bestanden (*)")}));
+        EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().front());
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("bmp"));
         EXPECT_EQ(dialog->directory().absolutePath(), c.directory);
         EXPECT_EQ(dialog->selectedFiles(), QStringList{c.directory + QStringLiteral("/slide.bmp")});

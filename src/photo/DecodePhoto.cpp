@@ -1,0 +1,69 @@
+#include "DecodePhoto.h"
+
+#include <QColorSpace>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The formats a picture may have; Qt reads more, which are not pictures here.
+bool IsPictureFormat(const QByteArray& format) {
+    static const std::array<QByteArray, 6> formats{"jpeg", "png", "tiff", "webp", "gif", "bmp"};
+    return std::find(formats.begin(), formats.end(), format.toLower()) != formats.end();
+}
+
+// MiB that a decoded picture of kMaxPhotoPixels opaque 32-bit pixels needs: no reader
+// allocates more.
+constexpr int kAllocationLimitMiB =
+    static_cast<int>((kMaxPhotoPixels * 4 + (1 << 20) - 1) / (1 << 20));
+
+QImage Opaque(QImage image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage over(image.size(), QImage::Format_RGB32);
+    if (over.isNull())
+        return over;
+    over.fill(Qt::white);
+    QPainter painter(&over);
+    painter.drawImage(0, 0, image);
+    return over;
+}
+
+} // namespace
+
+QSize PhotoDecodeSize(QSize stored, bool swapsAxes, QSize showable) {
+    const QSize shown = swapsAxes ? stored.transposed() : stored;
+    const QSize wanted(std::clamp(showable.width(), 1, std::max(shown.width(), 1)),
+                       std::clamp(showable.height(), 1, std::max(shown.height(), 1)));
+    return swapsAxes ? wanted.transposed() : wanted;
+}
+
+std::optional<QImage> DecodePhoto(QIODevice& device, QSize showable) {
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(kAllocationLimitMiB);
+    if (!IsPictureFormat(reader.format()))
+        return std::nullopt;
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || std::int64_t{stored.width()} * stored.height() > kMaxPhotoPixels)
+        return std::nullopt;
+    const bool swaps = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize size = PhotoDecodeSize(stored, swaps, showable);
+    if (size != stored)
+        reader.setScaledSize(size);
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+    if (const QColorSpace space = image.colorSpace();
+        space.isValid() && space != QColorSpace(QColorSpace::SRgb))
+        image.convertToColorSpace(QColorSpace::SRgb);
+    image = Opaque(std::move(image));
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
