@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Vistamat (or takes the executable given), starts it under a virtual X server with a
-# generated landscape as the last picture, and saves pictures of the calculator window as
+# generated landscape photograph (a 3000 x 2000 JPEG) as the last picture, and saves pictures of the calculator window as
 # docs/screenshot.png and of its projection table as docs/projection-table.png.
 set -euo pipefail
 program=${1:+$(realpath "$1")}
@@ -23,8 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A slide of hills by a lake under an evening sky, 480 x 320 pixels, 24 bits.
-picture=$work/landschap.bmp
+# A slide of hills by a lake under an evening sky, drawn at 480 x 320, enlarged to a scan of
+# 3000 x 2000 pixels with film grain and soft edges, as a JPEG of quality 90.
+picture=$work/landschap.jpg
 convert -size 480x320 gradient:'#4f86d4'-'#f7d6a4' \
   -fill '#fff2c2' -draw 'circle 360,112 360,82' \
   -fill '#7a9a62' -draw 'polygon 0,232 70,190 150,214 240,168 330,204 410,178 480,198 480,320 0,320' \
@@ -32,7 +33,8 @@ convert -size 480x320 gradient:'#4f86d4'-'#f7d6a4' \
   -fill '#2c5a88' -draw 'rectangle 0,286 480,320' \
   -fill '#f3e3b0' -draw 'rectangle 344,292 376,294' -draw 'rectangle 350,300 370,302' \
   -draw 'rectangle 355,308 365,310' \
-  -type TrueColor BMP3:"$picture"
+  -resize 3000x2000 -blur 0x3 -seed 16 -attenuate 0.6 +noise Gaussian \
+  -quality 90 "$picture"
 
 export XDG_CONFIG_HOME=$work/config
 export XDG_RUNTIME_DIR=$work/runtime
@@ -50,7 +52,7 @@ window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pi
   --name '^AV Holvaro - Vistamat$' | tail -1)
 sleep 1 # the first paint
 import -window "$window" "$work/window.png"
-convert "$work/window.png" -strip -colors 256 PNG8:docs/screenshot.png
+convert "$work/window.png" -strip PNG24:docs/screenshot.png
 # The projection table, opened with Ctrl+T.
 xdotool windowfocus --sync "$window" key ctrl+t
 table=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pid" \
