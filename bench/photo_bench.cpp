@@ -1,60 +1,24 @@
 #include "LimitReport.h"
 #include "LoadPictureFile.h"
 #include "PreviewImage.h"
+#include "ScanJpeg.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
-#include <QRandomGenerator>
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-// What the preview shows at most on one plain screen with the printed sheet: the sheet's
-// frame (749 x 509 device pixels).
-const QSize kShowable(749, 509);
-
-// A 6000 x 4000 photograph-like scan: soft gradients, shapes of many colours and grain, as a
-// JPEG of quality 90 in a temporary folder.
+// The scan, as a JPEG in a temporary folder.
 class ScanFile {
 public:
     ScanFile() {
-        QImage scan(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&scan);
-        QLinearGradient sky(0, 0, 0, 4000);
-        sky.setColorAt(0, QColor(70, 120, 200));
-        sky.setColorAt(0.6, QColor(230, 200, 160));
-        sky.setColorAt(1, QColor(60, 90, 40));
-        painter.fillRect(scan.rect(), sky);
-        QRandomGenerator random(16);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < 400; ++i) {
-            painter.setBrush(QColor::fromHsv(random.bounded(360), 60 + random.bounded(150),
-                                             80 + random.bounded(170), 160));
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(QPointF(random.bounded(6000), random.bounded(4000)),
-                                20 + random.bounded(400), 20 + random.bounded(300));
-        }
-        painter.end();
-        for (int y = 0; y < scan.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
-            for (int x = 0; x < scan.width(); ++x) {
-                const int grain = static_cast<int>(random.bounded(17)) - 8;
-                const QRgb p = line[x];
-                line[x] =
-                    qRgb(std::clamp(qRed(p) + grain, 0, 255), std::clamp(qGreen(p) + grain, 0, 255),
-                         std::clamp(qBlue(p) + grain, 0, 255));
-            }
-        }
-        QImageWriter writer(QString::fromStdString(Path()), "jpeg");
-        writer.setQuality(90);
-        if (!writer.write(scan))
+        if (!WriteScanJpeg(Path()))
             std::abort();
     }
     std::string Path() const { return folder_.Utf8("scan.jpg"); }
@@ -68,9 +32,9 @@ void ReaderAtScaledSize(benchmark::State& run, const ScanFile* file) {
     const QString path = QString::fromStdString(file->Path());
     for (auto _ : run) {
         QImageReader reader(path);
-        reader.setScaledSize(kShowable);
+        reader.setScaledSize(kScanShownSize);
         const QImage image = reader.read();
-        if (image.size() != kShowable) {
+        if (image.size() != kScanShownSize) {
             run.SkipWithError("not read");
             break;
         }
@@ -85,8 +49,8 @@ void LoadScan(benchmark::State& run, const ScanFile* file) {
     PictureBuffer picture;
     std::string lastImagePath;
     for (auto _ : run) {
-        if (!LoadPictureFile(picture, lastImagePath, path, kShowable) ||
-            picture.bitmapWidth != kShowable.width()) {
+        if (!LoadPictureFile(picture, lastImagePath, path, kScanShownSize) ||
+            picture.bitmapWidth != kScanShownSize.width()) {
             run.SkipWithError("not read as a picture");
             break;
         }
@@ -99,7 +63,7 @@ void LoadScan(benchmark::State& run, const ScanFile* file) {
 void DrawWithScan(benchmark::State& run, const ScanFile* file, QSize pane, double imageWidth) {
     PictureBuffer picture;
     std::string lastImagePath;
-    if (!LoadPictureFile(picture, lastImagePath, file->Path(), kShowable)) {
+    if (!LoadPictureFile(picture, lastImagePath, file->Path(), kScanShownSize)) {
         run.SkipWithError("not read as a picture");
         return;
     }

@@ -3,8 +3,10 @@
 #include "LargeBitmap.h"
 #include "LimitReport.h"
 #include "MemoryProfileStore.h"
+#include "ScanJpeg.h"
 #include "ScrollCodes.h"
 #include "SettingsSection.h"
+#include "TempDir.h"
 #include "Template102Ids.h"
 #include "Trackbar.h"
 
@@ -99,11 +101,17 @@ int main(int argc, char** argv) {
     const LargestPictureFile file;
     const std::string none;
     const std::string picture = file.Path();
+    const TempDir scanFolder;
+    const std::string scan = scanFolder.Utf8("scan.jpg");
+    if (!WriteScanJpeg(scan))
+        return 2;
 
     benchmark::RegisterBenchmark("display floor", DisplayFloor);
     benchmark::RegisterBenchmark("slider road placeholder", FocalLineSteps, &none);
     benchmark::RegisterBenchmark("slider road picture", FocalLineSteps, &picture);
     CompareWithLimit("slider road placeholder", "display floor", 2.0);
+    benchmark::RegisterBenchmark("slider road JPEG picture", FocalLineSteps, &scan);
     CompareWithLimit("slider road picture", "display floor", 2.0);
+    CompareWithLimit("slider road JPEG picture", "display floor", 2.0);
     return RunAgainstLimits(argc, argv);
 }

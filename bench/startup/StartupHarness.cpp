@@ -6,6 +6,7 @@
 // vistamat_startup_bench <Vistamat> <reference dialog> [rounds]
 #include "BmpWriter.h"
 #include "LargeBitmap.h"
+#include "ScanJpeg.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -43,6 +44,7 @@ struct Case {
     std::string title;
     std::string settings; // the settings file's text; empty: no settings at all
     double extraBytes;    // memory the case may take beyond the reference's and 8 MiB
+    bool scan = false;    // the 6000 x 4000 JPEG: its limits are those of the photograph
     std::vector<double> seconds{};
     std::vector<double> peakBytes{};
     std::vector<double> paintSeconds{};
@@ -246,12 +248,19 @@ int main(int argc, char** argv) {
     const fs::path picture = work / "largest.bmp";
     WriteFileBytes(picture, LargeBitmapFile(kLargestPictureFile));
 
+    const fs::path scan = work / "scan.jpg";
+    if (!WriteScanJpeg(scan.string()))
+        return 2;
+    std::vector<double> readerSeconds; // Qt's reader on the scan, once per round
+
     std::vector<Case> cases{
         {"reference dialog", argv[2], "Vistamat reference dialog", "", 0},
         {"Vistamat", argv[1], "AV Holvaro - Vistamat", "", 0},
         {"Vistamat with a 6000000-byte picture", argv[1], "AV Holvaro - Vistamat",
          "[Settings]\nLast%20Image%20File=\"" + picture.string() + "\"\n",
          static_cast<double>(kLargestPictureFile)},
+        {"Vistamat with a 6000x4000 JPEG", argv[1], "AV Holvaro - Vistamat",
+         "[Settings]\nLast%20Image%20File=\"" + scan.string() + "\"\n", 0, true},
     };
 
     Server server;
@@ -267,6 +276,8 @@ int main(int argc, char** argv) {
             }
             if (round < 0)
                 continue;
+            if (i == 0)
+                readerSeconds.push_back(ReadScanWithQt(scan.string()));
             run.seconds.push_back(sample->seconds);
             run.paintSeconds.push_back(sample->paint);
             run.peakBytes.push_back(sample->peakBytes);
@@ -283,8 +294,19 @@ int main(int argc, char** argv) {
                     Median(run.cpuSeconds) * 1e3, Median(run.peakBytes) / kMiB);
     std::printf("\n");
     const Case& reference = cases[0];
+    // The photograph may take the reference's time plus what Qt's reader takes to decode it.
+    std::vector<double> referenceWithReader;
+    for (std::size_t i = 0; i < reference.seconds.size(); ++i)
+        referenceWithReader.push_back(reference.seconds[i] + readerSeconds[i]);
     for (std::size_t i = 1; i < cases.size(); ++i) {
         const Case& run = cases[i];
+        if (run.scan) {
+            PrintFigure("start-up round trip, " + run.name,
+                        Median(Paired(run.seconds, referenceWithReader)), 1.3,
+                        Format("%.1f ms vs %.1f ms + reader %.1f ms", Median(run.seconds) * 1e3,
+                               Median(reference.seconds) * 1e3, Median(readerSeconds) * 1e3));
+            continue;
+        }
         PrintFigure("start-up round trip, " + run.name,
                     Median(Paired(run.seconds, reference.seconds)), 1.3,
                     Format("%.1f ms vs %.1f ms", Median(run.seconds) * 1e3,
@@ -294,6 +316,13 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 1; i < cases.size(); ++i) {
         const Case& run = cases[i];
+        if (run.scan) {
+            // The photograph: at most 32 MiB above the program without a picture.
+            const double limit = Median(cases[1].peakBytes) + 32 * kMiB;
+            PrintFigure("peak memory, " + run.name, Median(run.peakBytes) / limit, 1.0,
+                        Format("%.1f MiB vs %.1f MiB", Median(run.peakBytes) / kMiB, limit / kMiB));
+            continue;
+        }
         // The goal is the reference's peak plus the case's picture plus 8 MiB.
         const double limit = Median(reference.peakBytes) + run.extraBytes + 8 * kMiB;
         PrintFigure("peak memory, " + run.name, Median(run.peakBytes) / limit, 1.0,
