@@ -3,6 +3,7 @@
 #include "BitmapLayout.h"
 #include "BitmapSampler.h"
 #include "BmpWriter.h"
+#include "DecodePhoto.h"
 #include "HeldPicture.h"
 #include "LoadPicture.h"
 #include "PhotoFiles.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QProcess>
 
 #include <chrono>
 #include <cstdlib>
@@ -207,6 +209,25 @@ TEST_F(LoadPictureFileTest, ColoursOfAnotherProfileComeOutInSrgb) {
     EXPECT_NEAR(got.blue(), expected.blue(), 1);
 }
 
+TEST_F(LoadPictureFileTest, ACmykJpegShowsItsColours) {
+    // Written by ImageMagick (installed with the project's packages), which Qt cannot do: a
+    // red of RGB 200, 40, 40 stored as CMYK with Adobe's marker.
+    const std::string path = folder.Utf8("cmyk.jpg");
+    const int written = QProcess::execute(
+        QStringLiteral("convert"),
+        {QStringLiteral("-size"), QStringLiteral("16x16"), QStringLiteral("xc:rgb(200,40,40)"),
+         QStringLiteral("-colorspace"), QStringLiteral("CMYK"), QStringLiteral("-quality"),
+         QStringLiteral("95"), QString::fromStdString(path)});
+    ASSERT_EQ(written, 0) << "ImageMagick's convert";
+    ASSERT_TRUE(Load(path));
+    const auto layout = ReadBitmapLayout(picture.FileImage());
+    ASSERT_TRUE(layout);
+    const QColor got(BitmapSampler(picture.FileImage(), *layout).Pixel(8, 8));
+    EXPECT_NEAR(got.red(), 200, 12);
+    EXPECT_NEAR(got.green(), 40, 12);
+    EXPECT_NEAR(got.blue(), 40, 12);
+}
+
 TEST_F(LoadPictureFileTest, FilesThatAreNoPictureGiveThePrompt) {
     const QByteArray jpeg = Encode(BlockPicture(64, 48, 16), "jpeg", 90);
     QByteArray corrupt = jpeg;
@@ -242,12 +263,14 @@ TEST_F(LoadPictureFileTest, WhatCannotBeReadLeavesThePictureAndItsPathAsTheyWere
     std::filesystem::create_directory(locked);
     WriteBytes(locked / "foto.png", Encode(BlockPicture(8, 8, 2), "png"));
     ::chmod(locked.c_str(), 0);
-    const std::string fifo = folder.Utf8("pijp.jpg");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A JPEG's start followed by nothing (a sparse file) up to one byte above 512 MiB.
+    const std::string huge = Write("groot.jpg", Encode(BlockPicture(8, 8, 2), "jpeg"));
+    std::filesystem::resize_file(folder.Path() / "groot.jpg", kMaxPhotoFileBytes + 1);
     const struct {
         const char* name;
         std::string path;
     } cases[] = {
+        {"a file above 512 MiB", huge},
         {"a removed file", folder.Utf8("weg.jpg")},
         {"an empty file", Write("leeg.jpg", {})},
         {"a folder", folder.Utf8("dicht")},
@@ -264,6 +287,12 @@ TEST_F(LoadPictureFileTest, WhatCannotBeReadLeavesThePictureAndItsPathAsTheyWere
         EXPECT_EQ(lastImagePath, good);
     }
     ::chmod(locked.c_str(), 0700);
+
+    // At exactly 512 MiB the file is read: the JPEG at its start is the picture.
+    std::filesystem::resize_file(folder.Path() / "groot.jpg", kMaxPhotoFileBytes);
+    EXPECT_TRUE(Load(huge));
+    EXPECT_EQ(lastImagePath, huge);
+    EXPECT_EQ(picture.bitmapWidth, 8);
 }
 
 TEST_F(LoadPictureFileTest, APipeNamedAsThePictureDoesNotWaitForAWriter) {
