@@ -34,7 +34,8 @@ for file in ./usr/bin/vistamat ./usr/libexec/vistamat/Vistamat \
   grep -q " $file\$" <<<"$contents" || fail "$file not in the package: $contents"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libc6 qt6-translations-l10n fonts-liberation2 fonts-liberation; do
+for package in libqt6widgets6 libc6 qt6-translations-l10n fonts-liberation2 fonts-liberation \
+  qt6-image-formats-plugins; do
   grep -qE "(^|, )$package( |,|\$)" <<<"$depends" ||
     fail "$package not among the dependencies: $depends"
 done
