@@ -209,6 +209,23 @@ TEST_F(LoadPictureFileTest, ColoursOfAnotherProfileComeOutInSrgb) {
     EXPECT_NEAR(got.blue(), expected.blue(), 1);
 }
 
+TEST_F(LoadPictureFileTest, TransparentPartsShowOverWhiteAsOnTheScreen) {
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(200, 0, 0, 0)); // invisible red
+    image.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    image.setPixel(2, 0, qRgba(0, 0, 255, 128)); // half blue
+    ASSERT_TRUE(Load(Write("doorzichtig.png", Encode(image, "png"))));
+    const auto layout = ReadBitmapLayout(picture.FileImage());
+    ASSERT_TRUE(layout);
+    const BitmapSampler pixels(picture.FileImage(), *layout);
+    EXPECT_EQ(pixels.Pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(pixels.Pixel(1, 0), qRgb(0, 0, 255));
+    // Half of white and half of blue: 255 * 127 / 255 of red and green, all of blue.
+    EXPECT_NEAR(qRed(pixels.Pixel(2, 0)), 127, 1);
+    EXPECT_NEAR(qGreen(pixels.Pixel(2, 0)), 127, 1);
+    EXPECT_EQ(qBlue(pixels.Pixel(2, 0)), 255);
+}
+
 TEST_F(LoadPictureFileTest, ACmykJpegShowsItsColours) {
     // Written by ImageMagick (installed with the project's packages), which Qt cannot do: a
     // red of RGB 200, 40, 40 stored as CMYK with Adobe's marker.
