@@ -64,6 +64,27 @@ QPushButton* Button(const char* name, const char* text) {
     return button;
 }
 
+const QColor kAlarm(190, 0, 0);
+
+// A figure that needs the user's attention in bold red; changed only when it changes, since
+// the figures follow every step of a slider.
+void ShowAlarm(QLabel& label, bool alarm) {
+    if (label.property("alarm").toBool() == alarm && label.property("alarm").isValid())
+        return;
+    label.setProperty("alarm", alarm);
+    // Without the alarm the label takes its window's colours and font again.
+    QPalette palette;
+    QFont font;
+    if (alarm) {
+        palette = label.palette();
+        palette.setColor(QPalette::WindowText, kAlarm);
+        font = label.font();
+        font.setBold(true);
+    }
+    label.setPalette(palette);
+    label.setFont(font);
+}
+
 } // namespace
 
 CRoomPlanDlg::CRoomPlanDlg(const ProjectionState& state, const PictureBuffer& picture,
@@ -179,19 +200,29 @@ QWidget* CRoomPlanDlg::MakeInputs() {
 }
 
 QWidget* CRoomPlanDlg::MakeFigures() {
-    auto* box = new QGroupBox(QStringLiteral("Uitkomsten"));
-    auto* form = new QFormLayout(box);
+    // On the window's own background, which the figures fill: no box panel behind them.
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("Uitkomsten"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
     for (const RoomPlanFigure& figure : RoomPlanFigures(plan_)) {
         auto* value = new QLabel;
         value->setObjectName(QStringLiteral("figuur-") + QString::fromUtf8(figure.key));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Opaque: a changed figure repaints itself alone, not what lies behind it.
+        value->setAutoFillBackground(true);
         form->addRow(figure.label + QLatin1Char(':'), value);
         figures_[figure.key] = value;
     }
     warnings_ = new QLabel;
     warnings_->setObjectName(QStringLiteral("waarschuwingen"));
     // One warning a line, each whole: the window is as wide as its longest line.
-    warnings_->setStyleSheet(QStringLiteral("color: #be0000;"));
+    ShowAlarm(*warnings_, true);
     form->addRow(warnings_);
     return box;
 }
@@ -233,8 +264,7 @@ void CRoomPlanDlg::Recompute() {
     for (const RoomPlanFigure& figure : RoomPlanFigures(plan_)) {
         QLabel* label = figures_.at(figure.key);
         label->setText(figure.value);
-        label->setStyleSheet(figure.alarm ? QStringLiteral("color: #be0000; font-weight: bold;")
-                                          : QString());
+        ShowAlarm(*label, figure.alarm);
     }
     QStringList warnings;
     for (const QString& warning : RoomPlanWarnings(plan_))

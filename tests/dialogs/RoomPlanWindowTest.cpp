@@ -43,9 +43,9 @@ protected:
         return label ? label->text() : QStringLiteral("(geen label %1)").arg(key);
     }
     bool Red(const char* key) const {
-        return dialog->findChild<QLabel*>(QStringLiteral("figuur-") + key)
-            ->styleSheet()
-            .contains(QStringLiteral("color"));
+        const QLabel* label = dialog->findChild<QLabel*>(QStringLiteral("figuur-") + key);
+        return label->palette().color(QPalette::WindowText) == QColor(190, 0, 0) &&
+               label->font().bold();
     }
     QString Warnings() const {
         const auto* label = dialog->findChild<QLabel*>(QStringLiteral("waarschuwingen"));
@@ -119,7 +119,8 @@ TEST_F(RoomPlanWindow, TypedInputsAreClampedSavedAndChangeTheFigures) {
         {"lichtstroom", "100", 100.0, "helderheid", "20 lx, 6 cd/m\u00b2: te donker"},
         {"lichtstroom", "3000", 3000.0, "helderheid", "609 lx, 194 cd/m\u00b2: ook met licht"},
         {"winst", "0", 0.1, "helderheid", "203 lx, 6 cd/m\u00b2"},
-        // Seats 1.5 m wide at most: 2 x min(x tan 30, 4) / 1.5 whole per row: 2 + 3 + 4 + 4 + 6 x 5.
+        // Seats 1.5 m wide at most: 2 x min(x tan 30, 4) / 1.5 whole per row: 2 + 3 + 4 + 4 + 6
+        // x 5.
         {"stoelbreedte", "7", 1.5, "zitplaatsen", "43"},
         // Heads at 1.0 m stay below the whole beam: the least clearance over the first row,
         // 1.148 m beam there.
