@@ -76,7 +76,10 @@ TEST_F(CalculatorRoomPlanTest, TheWindowMenuOffersTheRoomPlanBelowTheTable) {
 
 TEST_F(CalculatorRoomPlanTest, OneWindowAtATimeClosedByEscapeAndWithTheCalculator) {
     Open();
+    // Ctrl+R in an edit field opens the window and leaves the field as it was.
+    ASSERT_EQ(FocusId(), IDC_SCREEN_WIDTH);
     OpenPlan();
+    EXPECT_EQ(Text(IDC_SCREEN_WIDTH), QStringLiteral("300"));
     CRoomPlanDlg* first = Plan();
     OpenPlan();
     EXPECT_EQ(Plan(), first);
