@@ -205,8 +205,7 @@ TEST(TextFitRoomPlan, EveryTextFitsItsControl) {
             // A label with a buddy shows its access key underlined, not as an ampersand.
             if (const auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) {
                 drawn->text = TextSize(label->font(), label->text(),
-                                       int(label->alignment()) | Qt::TextShowMnemonic,
-                                       drawn->room);
+                                       int(label->alignment()) | Qt::TextShowMnemonic, drawn->room);
             }
             ++texts;
             SCOPED_TRACE(control->objectName().toStdString() + " \"" +
