@@ -95,24 +95,39 @@ void Rows(RoomPlan& plan) {
         plan.projectorAmongRows = ProjectorAmongRows::Between;
 }
 
-// The beam's lower surface holds the image's bottom edge, which is level: in the side view
-// it is the line from the lens to that edge, the same across the room's width.
+// The beam's lower surface runs from the lens to the image's bottom edge; from the side it
+// is the line from the lens to that edge's lower end (for a lens on the centre line the edge
+// is level). With a pair, the lower of the two beams counts.
 void Clearance(RoomPlan& plan) {
-    if (!plan.imageWhole)
+    struct Beam {
+        double lensHeight;
+        double edge;
+    };
+    std::vector<Beam> beams;
+    const auto add = [&](const Point3& lens, const ScreenCorners& image) {
+        if (image[BottomLeft] && image[BottomRight])
+            beams.push_back({lens.z, std::min(image[BottomLeft]->z, image[BottomRight]->z)});
+    };
+    if (plan.pairLenses) {
+        add((*plan.pairLenses)[0], plan.pairCorners[0]);
+        add((*plan.pairLenses)[1], plan.pairCorners[1]);
+    } else {
+        add(plan.lens, plan.corners);
+    }
+    if (beams.empty())
         return;
-    const double lensHeight = plan.lens.z;
-    const double edge = (plan.corners[BottomLeft]->z + plan.corners[BottomRight]->z) / 2;
-    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-        const double row = plan.rows[i];
+    for (const double row : plan.rows) {
         if (row >= plan.distance)
             break;
-        const double beam =
-            lensHeight + (edge - lensHeight) * (plan.distance - row) / plan.distance;
-        const double clearance = (beam - plan.inputs.headHeight) * 100.0;
-        if (!plan.clearanceCm || clearance < *plan.clearanceCm)
-            plan.clearanceCm = clearance;
-        if (clearance < 0 && !plan.hitsHeadsFrom)
-            plan.hitsHeadsFrom = row;
+        for (const Beam& b : beams) {
+            const double beam =
+                b.lensHeight + (b.edge - b.lensHeight) * (plan.distance - row) / plan.distance;
+            const double clearance = (beam - plan.inputs.headHeight) * 100.0;
+            if (!plan.clearanceCm || clearance < *plan.clearanceCm)
+                plan.clearanceCm = clearance;
+            if (clearance < 0 && !plan.hitsHeadsFrom)
+                plan.hitsHeadsFrom = row;
+        }
     }
 }
 
@@ -233,9 +248,9 @@ RoomPlan ComputeRoomPlan(const ProjectionState& state, const RoomPlanInputs& inp
                                   state.focalLength);
     Keystone(plan);
     Rows(plan);
+    DissolvePair(plan, state);
     Clearance(plan);
     Light(plan, state);
-    DissolvePair(plan, state);
 
     plan.projectorOutsideRoom = plan.distance > in.roomLength;
     plan.screenAboveCeiling = in.screenBottom + state.screenHeight > in.ceilingHeight;

@@ -117,9 +117,10 @@ struct RoomPlan {
     ProjectorAmongRows projectorAmongRows = ProjectorAmongRows::NoRows;
     std::int32_t rowsBeforeProjector = 0; // rows between the screen and the projector
 
-    // The beam's lower edge over the heads of the rows between the screen and the
-    // projector: the least clearance (centimetres, negative when it hits them) and, when
-    // it hits, the nearest distance from the screen of a row it hits.
+    // The beam's lower edge (the lower beam of a pair) over the heads of the rows between
+    // the screen and the projector: the least clearance (centimetres, negative when it hits
+    // them) and, when it hits, the nearest distance from the screen of a row it hits. None
+    // when no row lies before the projector or the image's bottom misses the screen.
     std::optional<double> clearanceCm;
     std::optional<double> hitsHeadsFrom;
 

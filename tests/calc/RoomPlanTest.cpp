@@ -212,6 +212,12 @@ TEST(RoomPlan, StackedDissolvePairAgainstTheClosedFormula) {
     ASSERT_TRUE(plan.pairLenses.has_value());
     EXPECT_NEAR((*plan.pairLenses)[0].z, 1.3, 1e-12);
     EXPECT_NEAR((*plan.pairLenses)[1].z, 1.1, 1e-12);
+    // The lower lens's beam over the first row, at 3.64 m: its bottom edge reaches the screen
+    // at 2.0 + along, the beam falls linearly from the lens at 7 m.
+    const EdgeByFormula lower = Pitched(7, 1.1 - 2.0, u, v, -1);
+    const double beam = 1.1 + (2.0 + lower.along - 1.1) * (7 - 3.64) / 7;
+    ASSERT_TRUE(plan.clearanceCm.has_value());
+    EXPECT_NEAR(*plan.clearanceCm, (beam - 1.3) * 100, 1e-7);
 }
 
 // Both lenses above the centre: the bottom edge (now the far one) spreads most, 10.71 mm
