@@ -34,18 +34,16 @@ void Prepare(QTextDocument& document, QPainter& painter, const QString& html) {
 } // namespace
 
 QString RoomPlanSheetHtml(const RoomPlan& plan) {
-    QString html = QStringLiteral(
-        "<table cellspacing=\"0\" cellpadding=\"3\" style=\"font-size: 9pt;\"><tr>"
-        "<td valign=\"top\"><h3>Uitkomsten</h3><table cellspacing=\"0\" cellpadding=\"2\">");
+    // The figures, then the inputs they come from, each a table of its own at full size.
+    QString html = QStringLiteral("<h3>Uitkomsten</h3><table cellspacing=\"0\" cellpadding=\"2\">");
     html += Rows(RoomPlanFigures(plan));
     html += QStringLiteral("</table>");
     for (const QString& warning : RoomPlanWarnings(plan))
         html += QStringLiteral("<p style=\"color: #be0000;\"><b>%1</b></p>")
                     .arg(warning.toHtmlEscaped());
-    html += QStringLiteral("</td><td width=\"24\"></td><td valign=\"top\"><h3>Invoer</h3>"
-                           "<table cellspacing=\"0\" cellpadding=\"2\">");
+    html += QStringLiteral("<h3>Invoer</h3><table cellspacing=\"0\" cellpadding=\"2\">");
     html += Rows(RoomPlanInputTexts(plan.inputs));
-    html += QStringLiteral("</table></td></tr></table>");
+    html += QStringLiteral("</table>");
     return html;
 }
 
