@@ -131,7 +131,7 @@ void SideView(QPainter& p, const QRectF& box, const RoomPlan& plan, double line)
           Qt::AlignHCenter | Qt::AlignTop);
     Label(p, s.At(in.roomLength, in.ceilingHeight),
           QStringLiteral("plafond ") + Metres(in.ceilingHeight), Qt::AlignRight | Qt::AlignBottom);
-    Label(p, s.At(0, 0), QStringLiteral("zijaanzicht"), Qt::AlignLeft | Qt::AlignTop);
+    Label(p, box.topLeft(), QStringLiteral("zijaanzicht"), Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void TopView(QPainter& p, const QRectF& box, const RoomPlan& plan, double line) {
@@ -205,9 +205,11 @@ void TopView(QPainter& p, const QRectF& box, const RoomPlan& plan, double line) 
     p.setPen(Pen(kWall, line));
     Label(p, s.At(in.roomLength / 2, half), QStringLiteral("lengte ") + Metres(in.roomLength),
           Qt::AlignHCenter | Qt::AlignTop);
-    Label(p, s.At(in.roomLength, 0), QStringLiteral("breedte ") + Metres(in.roomWidth),
+    // Beside the back wall, or beyond a projector that stands outside the room.
+    const double beyond = std::max(in.roomLength, plan.distance + 0.5);
+    Label(p, s.At(beyond, 0), QStringLiteral("breedte ") + Metres(in.roomWidth),
           Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, s.At(0, half), QStringLiteral("bovenaanzicht"), Qt::AlignLeft | Qt::AlignTop);
+    Label(p, box.topLeft(), QStringLiteral("bovenaanzicht"), Qt::AlignLeft | Qt::AlignBottom);
 }
 
 } // namespace
@@ -222,7 +224,7 @@ void PaintRoomPlan(QPainter& painter, const QRectF& area, const RoomPlan& plan) 
     font.setPixelSize(std::max(9, static_cast<int>(std::lround(11 * unit))));
     painter.setFont(font);
     const double text = QFontMetricsF(font).height();
-    const QRectF inner = area.adjusted(text * 2.5, text * 1.5, -text * 5, -text * 1.5);
+    const QRectF inner = area.adjusted(text * 2.5, text * 1.5, -text * 7, -text * 1.5);
     const double gap = text * 2;
     const QRectF side(inner.left(), inner.top(), inner.width(), (inner.height() - gap) * 0.5);
     const QRectF top(inner.left(), side.bottom() + gap, inner.width(), side.height());
