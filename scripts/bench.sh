@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 for program in vistamat_preview_bench vistamat_picture_bench vistamat_photo_bench vistamat_slider_bench \
-  vistamat_table_bench; do
+  vistamat_table_bench vistamat_room_plan_bench; do
   echo "== $program"
   "$bin/$program" "$@" | tee -a "$log"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vistamat (or takes the executable given), starts it under a virtual X server with a
-# generated landscape photograph (a 3000 x 2000 JPEG) as the last picture, and saves pictures of the calculator window as
-# docs/screenshot.png and of its projection table as docs/projection-table.png.
+# generated landscape photograph (a 3000 x 2000 JPEG) as the last picture, and saves pictures
+# of the calculator window as docs/screenshot.png, of its projection table as
+# docs/projection-table.png and of its room plan as docs/room-plan.png.
 set -euo pipefail
 program=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
@@ -62,8 +63,18 @@ import -window "$table" "$work/table.png"
 convert "$work/table.png" -strip -colors 256 PNG8:docs/projection-table.png
 xdotool windowfocus --sync "$table" key Escape
 sleep 0.5
+# The room plan, opened with Ctrl+R beside the calculator.
+xdotool windowfocus --sync "$window" key ctrl+r
+room=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pid" \
+  --name '^AV Holvaro - Zaalplan$' | tail -1)
+sleep 1
+import -window "$room" "$work/room.png"
+convert "$work/room.png" -strip -colors 256 PNG8:docs/room-plan.png
+xdotool windowfocus --sync "$room" key Escape
+sleep 0.5
 xdotool windowfocus --sync "$window" key Escape
 wait "$program_pid"
 program_pid=
 echo "screenshot: docs/screenshot.png ($(stat -c %s docs/screenshot.png) bytes)"
 echo "screenshot: docs/projection-table.png ($(stat -c %s docs/projection-table.png) bytes)"
+echo "screenshot: docs/room-plan.png ($(stat -c %s docs/room-plan.png) bytes)"

@@ -6,6 +6,7 @@
 #include "ProjectionTableIds.h"
 #include "SaveFileDialog.h"
 #include "SetupSheet.h"
+#include "StoredRoomPlan.h"
 #include "TableExport.h"
 
 #include <QClipboard>
@@ -353,7 +354,7 @@ void CProjectionTableDlg::Print() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintSetupSheet(printer, {state_, picture_, lensText_, distanceText_})) {
+    if (!PrintSetupSheet(printer, {state_, picture_, lensText_, distanceText_, StoredRoomPlan()})) {
         AfxMessageBox(this, QStringLiteral("Het opstelblad kon niet worden afgedrukt."));
     }
 }
@@ -363,7 +364,8 @@ void CProjectionTableDlg::WritePdf() {
         ChooseSaveFile(this, {QStringLiteral("Opstelblad als PDF opslaan"),
                               QStringLiteral("PDF-bestanden (*.pdf)"), QStringLiteral("pdf"),
                               QStringLiteral("opstelling.pdf")});
-    if (path && !WriteSetupSheetPdf(*path, {state_, picture_, lensText_, distanceText_})) {
+    if (path && !WriteSetupSheetPdf(
+                    *path, {state_, picture_, lensText_, distanceText_, StoredRoomPlan()})) {
         NotWritten(this, *path);
     }
 }

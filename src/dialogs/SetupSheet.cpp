@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "PreviewImage.h"
 #include "ProjectionTable.h"
+#include "RoomPlanSheet.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
@@ -160,7 +161,11 @@ bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintSetupSheet(painter, QRectF(0, 0, writer.width(), writer.height()), sheet);
+    const QRectF page(0, 0, writer.width(), writer.height());
+    PaintSetupSheet(painter, page, sheet);
+    if (!writer.newPage())
+        return false;
+    PaintRoomPlanPage(painter, page, ComputeRoomPlan(sheet.state, sheet.room));
     return painter.end();
 }
 
@@ -168,6 +173,10 @@ bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    PaintSetupSheet(painter, QRectF(0, 0, printer.width(), printer.height()), sheet);
+    const QRectF page(0, 0, printer.width(), printer.height());
+    PaintSetupSheet(painter, page, sheet);
+    if (!printer.newPage())
+        return false;
+    PaintRoomPlanPage(painter, page, ComputeRoomPlan(sheet.state, sheet.room));
     return painter.end();
 }

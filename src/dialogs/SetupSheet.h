@@ -3,6 +3,7 @@
 #include "PictureBuffer.h"
 #include "ProjectionState.h"
 #include "ProjectionTableText.h"
+#include "RoomPlan.h"
 
 #include <QRectF>
 #include <QSize>
@@ -11,12 +12,14 @@
 class QPainter;
 class QPrinter;
 
-// What the set-up sheet shows: the calculator's figures and preview, and both tables.
+// What the set-up sheet shows: the calculator's figures and preview, and both tables; on a
+// second page the room plan of the room described.
 struct SetupSheet {
     const ProjectionState& state;
     const PictureBuffer& picture; // drawn in the preview when loaded
     const TextTable& lenses;
     const TextTable& distances;
+    RoomPlanInputs room;
 };
 
 // The size in device pixels of the preview's frame as the sheet draws it.
@@ -30,9 +33,10 @@ QString SetupSheetHtml(const SetupSheet& sheet);
 // as far as needed to fit on that one page.
 void PaintSetupSheet(QPainter& painter, const QRectF& page, const SetupSheet& sheet);
 
-// Writes the sheet as a one-page A4 PDF file; false when the file cannot be written.
+// Writes the sheet as a two-page A4 PDF file (the room plan on the second); false when the file
+// cannot be written.
 bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet);
 
-// Prints the sheet on one page of the printer; false when the printer cannot be started (a
+// Prints the sheet on two pages of the printer; false when the printer cannot be started (a
 // print to a file that cannot be written, say).
 bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet);

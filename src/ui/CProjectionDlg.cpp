@@ -23,6 +23,8 @@ CProjectionDlg::CProjectionDlg(QWidget* parent) : CDialog(Template102(), parent)
     MapMessages();
     auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(table, &QShortcut::activated, this, [this] { SendSysCommand(IDM_PROJECTIONTABLE); });
+    auto* room = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(room, &QShortcut::activated, this, [this] { SendSysCommand(IDM_ROOMPLAN); });
 }
 
 void CProjectionDlg::MapMessages() {
@@ -80,6 +82,7 @@ bool CProjectionDlg::OnInitDialog() {
     if (SystemMenu* menu = GetSystemMenu()) {
         menu->AppendMenu(MF_STRING, IDM_PROJECTIONTABLE,
                          QStringLiteral("&Projectietabel...\tCtrl+T"));
+        menu->AppendMenu(MF_STRING, IDM_ROOMPLAN, QStringLiteral("&Zaalplan...\tCtrl+R"));
         const std::string_view about = LoadStringResource(IDS_ABOUTBOX);
         if (!about.empty()) {
             menu->AppendMenu(MF_SEPARATOR);
@@ -167,6 +170,14 @@ void CProjectionDlg::UpdateDisplay() {
     distanceSlider->SetPos(state_.DistanceSliderPosition());
     imageWidthSlider->SetPos(state_.ImageWidthSliderPosition());
     WriteControls();
+    // Whoever follows the calculator hears of every change it shows.
+    std::erase_if(stateListeners_, [](const auto& entry) { return entry.first.isNull(); });
+    for (const auto& [context, listener] : stateListeners_)
+        listener(state_);
+}
+
+void CProjectionDlg::AddStateListener(QObject* context, StateListener listener) {
+    stateListeners_.emplace_back(context, std::move(listener));
 }
 
 void CProjectionDlg::ReadControls() {

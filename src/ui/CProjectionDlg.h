@@ -7,9 +7,14 @@
 #include "ProjectionState.h"
 
 #include <QIcon>
+#include <QPointer>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class CRoomPlanDlg;
 class StaticFrame;
 class Trackbar;
 class UpDownControl;
@@ -27,6 +32,13 @@ public:
     const PictureBuffer& Picture() const { return picture_; }
     // The preview as last drawn, the pane grown by its margin on every side.
     const PreviewImage& Preview() const { return preview_; }
+    // The room plan window while it is open.
+    CRoomPlanDlg* RoomPlanWindow() const;
+
+    // Called with the state after every change the calculator shows, for as long as context
+    // lives.
+    using StateListener = std::function<void(const ProjectionState&)>;
+    void AddStateListener(QObject* context, StateListener listener);
 
 protected:
     bool OnInitDialog() override;
@@ -70,6 +82,8 @@ protected:
     void OnOptions();
     // The projection table: a lens chosen there is taken like a typed focal length.
     void OnProjectionTable();
+    // The room plan beside the calculator: opened, or raised when it is open.
+    void OnRoomPlan();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:
@@ -112,4 +126,6 @@ private:
     std::string lastImagePath_;
     PictureBuffer picture_;
     PreviewImage preview_;
+    QPointer<CRoomPlanDlg> roomPlan_;
+    std::vector<std::pair<QPointer<QObject>, StateListener>> stateListeners_;
 };

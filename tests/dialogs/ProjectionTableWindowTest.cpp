@@ -312,7 +312,8 @@ TEST(SetupSheetPrint, APrinterThatCannotStartIsAFailure) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        EXPECT_EQ(PrintSetupSheet(printer, {state, picture, lenses, distances}), folderExists);
+        EXPECT_EQ(PrintSetupSheet(printer, {state, picture, lenses, distances, RoomPlanInputs{}}),
+                  folderExists);
         EXPECT_EQ(QFile::exists(path), folderExists);
     }
 }
@@ -325,7 +326,7 @@ QString Output(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
+TEST_F(ProjectionTableWindow, ThePdfIsTheSetUpSheetHoldingTheFigures) {
     // A picture in the preview: 4 x 3 pixels of one blue.
     BmpFile bmp;
     bmp.width = 4;
@@ -368,7 +369,7 @@ TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
         const QString path = QString::fromStdString(dir.Utf8(name));
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
-                        .contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
+                        .contains(QRegularExpression(QStringLiteral("^Pages: +2$"),
                                                      QRegularExpression::MultilineOption)));
         const QString text = Output(QStringLiteral("pdftotext"),
                                     {QStringLiteral("-raw"), path, QStringLiteral("-")});

@@ -1,10 +1,12 @@
 #include "CDialog.h"
+#include "CRoomPlanDlg.h"
 #include "Template100.h"
 #include "Template102.h"
 #include "Template130.h"
 #include "Template131.h"
 #include "Template132.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -170,5 +173,53 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, TextFitTest, ::testing::Values(100, 102, 130, 131, 132));
+
+// The room plan window, laid out by Qt, at the size it opens with and at its smallest: every
+// label, button and group caption whole, with the figures and warnings it shows for a room
+// that warns of everything.
+TEST(TextFitRoomPlan, EveryTextFitsItsControl) {
+    ProjectionState state;
+    const PictureBuffer picture;
+    RoomPlanInputs inputs;
+    inputs.roomLength = 3.0;
+    inputs.ceilingHeight = 2.0;
+    inputs.second = SecondProjector::SideBySide;
+    for (const bool smallest : {false, true}) {
+        SCOPED_TRACE(smallest ? "smallest" : "as opened");
+        CRoomPlanDlg dialog(state, picture, inputs, {});
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const char* wanted = std::getenv("QT_SCALE_FACTOR");
+        EXPECT_DOUBLE_EQ(dialog.devicePixelRatioF(), wanted ? std::atof(wanted) : 1.0);
+        if (smallest) {
+            dialog.resize(dialog.minimumSizeHint());
+            QApplication::processEvents();
+        }
+        int texts = 0;
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            std::optional<Drawn> drawn = TextOf(*control);
+            if (!drawn)
+                continue;
+            // A label with a buddy shows its access key underlined, not as an ampersand.
+            if (const auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) {
+                drawn->text = TextSize(label->font(), label->text(),
+                                       int(label->alignment()) | Qt::TextShowMnemonic, drawn->room);
+            }
+            ++texts;
+            SCOPED_TRACE(control->objectName().toStdString() + " \"" +
+                         (qobject_cast<QLabel*>(control)
+                              ? qobject_cast<QLabel*>(control)->text().toStdString()
+                              : std::string()) +
+                         "\"");
+            EXPECT_LE(drawn->text.width(), drawn->room.width())
+                << "too wide in " << Describe(drawn->room).toStdString();
+            EXPECT_LE(drawn->text.height(), drawn->room.height())
+                << "too high in " << Describe(drawn->room).toStdString();
+        }
+        EXPECT_GT(texts, 40);
+    }
+}
 
 } // namespace

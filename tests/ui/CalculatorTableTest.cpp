@@ -46,14 +46,14 @@ protected:
     QWidget* owner = nullptr;
 };
 
-TEST_F(CalculatorTableTest, TheWindowMenuOffersTheTableAboveTheAboutItem) {
+TEST_F(CalculatorTableTest, TheWindowMenuOffersTheTableAndTheRoomPlanAboveTheAboutItem) {
     Open();
     QStringList texts;
     for (const QAction* action : dialog->GetSystemMenu()->Menu().actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts,
               (QStringList{"Mi&nimaliseren", "-", "&Sluiten\tAlt+F4", "&Projectietabel...\tCtrl+T",
-                           "-", "Inf&ormatie over Vistamat..."}));
+                           "&Zaalplan...\tCtrl+R", "-", "Inf&ormatie over Vistamat..."}));
 }
 
 TEST_F(CalculatorTableTest, ALensTakenFromTheTableIsAppliedLikeATypedFocalLength) {
