@@ -61,7 +61,7 @@ LensRow RowFor(const ProjectionState& state, double focalLength, bool current) {
     row.current = current;
     ProjectionState fitted = state;
     fitted.focalLength = focalLength;
-    fitted.FitImageToScreen(ResultDistance);
+    fitted.FitImageToScreen(DistanceButton);
     row.fitDistance = fitted.distance;
     row.fitDistanceInRange = DistanceInRange(state, row.fitDistance);
     const ProjectionState lens = current ? state : WithLens(state, focalLength, state.distance);
@@ -95,7 +95,8 @@ std::vector<LensRow> BuildLensRows(const ProjectionState& state) {
     const std::int32_t current = Tenths(state.focalLength);
     bool currentListed = false;
     for (const double focalLength : ListedFocalLengths(state)) {
-        const bool isCurrent = Tenths(focalLength) == current;
+        // A lens stored twice is the current one only once, at its first row.
+        const bool isCurrent = !currentListed && Tenths(focalLength) == current;
         rows.push_back(RowFor(state, focalLength, isCurrent));
         currentListed = currentListed || isCurrent;
     }

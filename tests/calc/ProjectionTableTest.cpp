@@ -72,7 +72,7 @@ const TableCase kCases[] = {
     {"focal maximum 200 mm and a focal length computed by a fit",
      [](ProjectionState& s) {
          s.focalMax = 2000;
-         s.FitImageToScreen(0); // 81.76 mm at 7 m
+         s.FitImageToScreen(FocalLengthButton); // 81.76 mm at 7 m
      },
      {25, 35, 45, 50, 60, 70, 85, 90, 105, 120, 135, 150, 180, 200},
      81.7626,
@@ -96,6 +96,14 @@ const TableCase kCases[] = {
      83.52,
      false,
      {}},
+    {"the current lens stored twice is the current row once",
+     [](ProjectionState& s) {
+         s.lensRaster.lenses = {900, 250, 900, 1000};
+     },
+     {90, 25, 90, 100},
+     90,
+     true,
+     {}},
     {"empty list: only the current lens",
      [](ProjectionState& s) { s.lensRaster.lenses = {}; },
      {},
@@ -113,19 +121,23 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
         ASSERT_EQ(rows.size(), c.rows.size() + (c.currentListed ? 0 : 1));
 
         std::vector<double> outOfRange;
+        int currentRows = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const LensRow& row = rows[i];
             SCOPED_TRACE("row " + FormatOneDecimal(row.focalLength));
             const bool extra = i == c.rows.size();
             EXPECT_NEAR(row.focalLength, extra ? c.current : c.rows[i], 1e-4);
             EXPECT_EQ(row.listed, !extra);
-            EXPECT_EQ(row.current, AddHalfAndTruncate(row.focalLength * 10) ==
-                                       AddHalfAndTruncate(c.current * 10));
+            // Only the first row of the current lens is marked.
+            const bool currentLens =
+                AddHalfAndTruncate(row.focalLength * 10) == AddHalfAndTruncate(c.current * 10);
+            EXPECT_EQ(row.current, currentLens && currentRows == 0);
+            currentRows += row.current ? 1 : 0;
 
             // The lens typed into the calculator (the unlisted current one is there already),
             // then Ctrl+"Bepalen" of the distance.
             ProjectionState fitted = row.listed ? Typed(state, row.focalLength) : state;
-            fitted.FitImageToScreen(ResultDistance);
+            fitted.FitImageToScreen(DistanceButton);
             EXPECT_DOUBLE_EQ(row.fitDistance, fitted.distance);
             if (!row.fitDistanceInRange) {
                 outOfRange.push_back(row.focalLength);
@@ -142,6 +154,7 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
             upright.CommitEdits(std::nullopt, turned);
             EXPECT_EQ(row.upright.widthCm, DisplayedValuesOf(upright).imageWidthCm);
         }
+        EXPECT_EQ(currentRows, 1);
         ASSERT_EQ(outOfRange.size(), c.outOfRange.size());
         for (std::size_t i = 0; i < outOfRange.size(); ++i) {
             EXPECT_NEAR(outOfRange[i], c.outOfRange[i], 1e-9);
