@@ -26,6 +26,17 @@ ProjectionState WidthComputed(ProjectionState state) {
     return state;
 }
 
+// The calculator after a plain click of a result button and the image width typed into its
+// field: the distance or the focal length is computed, with more digits than its field shows.
+ProjectionState WidthTyped(std::int32_t resultType, std::int32_t widthCm) {
+    ProjectionState state;
+    state.resultType = resultType;
+    EditedValues shown = DisplayedValuesOf(state);
+    shown.imageWidthCm = widthCm;
+    state.CommitEdits(Quantity::ImageWidth, shown);
+    return state;
+}
+
 struct TableCase {
     const char* name;
     std::function<void(ProjectionState&)> setUp;
@@ -75,7 +86,7 @@ const TableCase kCases[] = {
          s.FitImageToScreen(FocalLengthButton); // 81.76 mm at 7 m
      },
      {25, 35, 45, 50, 60, 70, 85, 90, 105, 120, 135, 150, 180, 200},
-     81.7626,
+     81.8,
      false,
      {}},
     {"stored list: unordered, a lens beyond the maximum, a duplicate, one behind the end",
@@ -93,7 +104,19 @@ const TableCase kCases[] = {
          s.TrackImageWidth(TB_THUMBTRACK, 9);
      },
      {25, 35, 45, 50, 60, 70, 85, 90, 105, 120, 135, 150, 180, 200, 250, 300},
-     83.52,
+     83.5,
+     false,
+     {}},
+    {"distance computed from a typed width of 103 cm: 2.663793 m, shown as 2.66 m",
+     [](ProjectionState& s) { s = WidthTyped(ResultDistance, 103); },
+     {25, 35, 45, 50, 60, 70, 85, 90, 105, 120, 135, 150, 180, 200, 250, 300},
+     90,
+     true,
+     {}},
+    {"focal length computed from a typed width of 223 cm: 109.2377 mm, shown as 109.2 mm",
+     [](ProjectionState& s) { s = WidthTyped(ResultFocalLength, 223); },
+     {25, 35, 45, 50, 60, 70, 85, 90, 105, 120, 135, 150, 180, 200, 250, 300},
+     109.2,
      false,
      {}},
     {"the current lens stored twice is the current row once",
@@ -134,9 +157,9 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
             EXPECT_EQ(row.current, currentLens && currentRows == 0);
             currentRows += row.current ? 1 : 0;
 
-            // The lens typed into the calculator (the unlisted current one is there already),
-            // then Ctrl+"Bepalen" of the distance.
-            ProjectionState fitted = row.listed ? Typed(state, row.focalLength) : state;
+            // The lens typed into the calculator as its row shows it, then Ctrl+"Bepalen" of
+            // the distance.
+            ProjectionState fitted = Typed(state, row.focalLength);
             fitted.FitImageToScreen(DistanceButton);
             EXPECT_DOUBLE_EQ(row.fitDistance, fitted.distance);
             if (!row.fitDistanceInRange) {
@@ -158,6 +181,77 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
         ASSERT_EQ(outOfRange.size(), c.outOfRange.size());
         for (std::size_t i = 0; i < outOfRange.size(); ++i) {
             EXPECT_NEAR(outOfRange[i], c.outOfRange[i], 1e-9);
+        }
+    }
+}
+
+// Every figure of a row is for the distance and the focal length as the calculator's fields
+// show them, worked out by hand from those rounded values.
+TEST(ProjectionTable, RowsAreWorkedOutAtTheDistanceAndFocalLengthTheFieldsShow) {
+    enum Figure { Width, UprightWidth, FitDistanceCm };
+    struct Cell {
+        double focalLength;
+        Figure figure;
+        std::int32_t value;
+    };
+    struct Case {
+        const char* name;
+        ProjectionState state;
+        std::vector<Cell> cells;
+        double currentFocalLength; // the current row's, as the table holds it
+    };
+    const Case cases[] = {
+        {"distance 2.663793 m shown as 2.66 m",
+         WidthTyped(ResultDistance, 103),
+         {
+             {45, Width, 205},         // 2.66 x 34.8 / 45 = 2.0571 (not 2.0600 at 2.6638)
+             {85, Width, 108},         // 2.66 x 34.8 / 85 = 1.0890 (not 1.0906)
+             {25, UprightWidth, 248},  // 2.66 x 23.4 / 25 = 2.4898 (not 2.4933)
+             {45, UprightWidth, 138},  // 2.66 x 23.4 / 45 = 1.3832
+             {90, Width, 103},         // the calculator's own width
+             {90, UprightWidth, 69},   // 2.66 x 23.4 / 90 = 0.6916
+             {45, FitDistanceCm, 385}, // (2 x 34.8 / 23.4 + 0.005) x 45 / 34.8 = 3.8526
+         },
+         90.0},
+        {"focal length 109.2377 mm shown as 109.2 mm",
+         WidthTyped(ResultFocalLength, 223),
+         {
+             {109.2, Width, 223},         // the calculator's own width
+             {109.2, UprightWidth, 150},  // 7 x 23.4 / 109.2 = 1.5000 (not 1.4995)
+             {109.2, FitDistanceCm, 935}, // 2.979359 x 109.2 / 34.8 = 9.3490
+             {90, Width, 270},            // 7 x 34.8 / 90 = 2.7067
+         },
+         109.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LensRow> rows = BuildLensRows(c.state);
+        for (const Cell& cell : c.cells) {
+            SCOPED_TRACE(FormatOneDecimal(cell.focalLength) + " mm, figure " +
+                         std::to_string(cell.figure));
+            const LensRow* row = nullptr;
+            for (const LensRow& r : rows) {
+                if (AddHalfAndTruncate(r.focalLength * 10) ==
+                    AddHalfAndTruncate(cell.focalLength * 10))
+                    row = row ? row : &r;
+            }
+            ASSERT_NE(row, nullptr);
+            switch (cell.figure) {
+            case Width:
+                EXPECT_EQ(row->landscape.widthCm, cell.value);
+                break;
+            case UprightWidth:
+                EXPECT_EQ(row->upright.widthCm, cell.value);
+                break;
+            default:
+                EXPECT_EQ(AddHalfAndTruncate(row->fitDistance * 100), cell.value);
+                break;
+            }
+        }
+        for (const LensRow& row : rows) {
+            if (row.current) {
+                EXPECT_DOUBLE_EQ(row.focalLength, c.currentFocalLength);
+            }
         }
     }
 }
