@@ -47,7 +47,9 @@ ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
     image.widthCm = lens.ImageWidthFieldCm();
     const double height = lens.imageWidth / (lens.slideWidth / lens.slideHeight);
-    image.heightCm = AddHalfAndTruncate(height * 100);
+    // A height is a length like the width: the same whole centimetres by the same rule, so
+    // the upright image's height reads as the landscape image's width.
+    image.heightCm = TruncateDecimal(height * 100);
     const double covered = std::min(lens.imageWidth, lens.screenWidth) *
                            std::min(height, lens.screenHeight) /
                            (lens.screenWidth * lens.screenHeight);

@@ -176,6 +176,11 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
             std::swap(turned.slideWidthText, turned.slideHeightText);
             upright.CommitEdits(std::nullopt, turned);
             EXPECT_EQ(row.upright.widthCm, DisplayedValuesOf(upright).imageWidthCm);
+            // One length, one number: the upright image's sides are the landscape image's.
+            if (!row.current) {
+                EXPECT_EQ(row.upright.heightCm, row.landscape.widthCm);
+                EXPECT_EQ(row.upright.widthCm, row.landscape.heightCm);
+            }
         }
         EXPECT_EQ(currentRows, 1);
         ASSERT_EQ(outOfRange.size(), c.outOfRange.size());
@@ -188,7 +193,7 @@ TEST(ProjectionTable, LensRowsAgreeWithTheCalculator) {
 // Every figure of a row is for the distance and the focal length as the calculator's fields
 // show them, worked out by hand from those rounded values.
 TEST(ProjectionTable, RowsAreWorkedOutAtTheDistanceAndFocalLengthTheFieldsShow) {
-    enum Figure { Width, UprightWidth, FitDistanceCm };
+    enum Figure { Width, Height, UprightWidth, UprightHeight, FitDistanceCm };
     struct Cell {
         double focalLength;
         Figure figure;
@@ -208,6 +213,8 @@ TEST(ProjectionTable, RowsAreWorkedOutAtTheDistanceAndFocalLengthTheFieldsShow) 
              {85, Width, 108},         // 2.66 x 34.8 / 85 = 1.0890 (not 1.0906)
              {25, UprightWidth, 248},  // 2.66 x 23.4 / 25 = 2.4898 (not 2.4933)
              {45, UprightWidth, 138},  // 2.66 x 23.4 / 45 = 1.3832
+             {45, Height, 138},        // the same length
+             {45, UprightHeight, 205}, // the landscape width, 2.0571 m (not 206, rounded)
              {90, Width, 103},         // the calculator's own width
              {90, UprightWidth, 69},   // 2.66 x 23.4 / 90 = 0.6916
              {45, FitDistanceCm, 385}, // (2 x 34.8 / 23.4 + 0.005) x 45 / 34.8 = 3.8526
@@ -240,8 +247,14 @@ TEST(ProjectionTable, RowsAreWorkedOutAtTheDistanceAndFocalLengthTheFieldsShow) 
             case Width:
                 EXPECT_EQ(row->landscape.widthCm, cell.value);
                 break;
+            case Height:
+                EXPECT_EQ(row->landscape.heightCm, cell.value);
+                break;
             case UprightWidth:
                 EXPECT_EQ(row->upright.widthCm, cell.value);
+                break;
+            case UprightHeight:
+                EXPECT_EQ(row->upright.heightCm, cell.value);
                 break;
             default:
                 EXPECT_EQ(AddHalfAndTruncate(row->fitDistance * 100), cell.value);
@@ -267,11 +280,12 @@ TEST(ProjectionTable, ImageOnTheScreenAtTheCurrentDistance) {
     // Default screen 3.00 x 2.00 m and slide 34.8 x 23.4 mm at 7.00 m.
     const Case cases[] = {
         // 270.7 x 182.0 cm covers 82.1 % of the screen; upright 182.0 x 270.7 cm is too high.
-        {"90 mm", 90, {270, 182, 82, false}, 271, 60, true},
+        // Heights are whole centimetres like widths: 270.7 reads 270.
+        {"90 mm", 90, {270, 182, 82, false}, 270, 60, true},
         // 974.4 x 655.2 cm: the whole screen, far too large both ways.
         {"25 mm", 25, {974, 655, 100, true}, 974, 100, true},
-        // 81.2 x 54.6 cm: 7.4 % of the screen.
-        {"300 mm", 300, {81, 55, 7, false}, 81, 7, false},
+        // 81.2 x 54.6 cm: 7.4 % of the screen; 54.6 reads 54.
+        {"300 mm", 300, {81, 54, 7, false}, 81, 7, false},
     };
     const std::vector<LensRow> rows = BuildLensRows(ProjectionState{});
     for (const Case& c : cases) {
