@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -140,6 +141,12 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
         }
     }
     view.setUpdatesEnabled(true);
+}
+
+// Exports are for the user's spreadsheet: numbers with the system locale's decimal separator
+// (the window keeps the calculator's full stop).
+ExportFormat UsersFormat() {
+    return ExportFormatFor(QLocale::system().decimalPoint().toStdString());
 }
 
 // Shift asks for the screen-filling distance as well.
@@ -355,7 +362,8 @@ void CProjectionTableDlg::ChooseRow(int row, LensTaking taking) {
 }
 
 void CProjectionTableDlg::Copy() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparated(VisibleText())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(TabSeparated(VisibleText(), UsersFormat())));
 }
 
 void CProjectionTableDlg::Save() {
@@ -368,7 +376,7 @@ void CProjectionTableDlg::Save() {
     if (!path)
         return;
     QSaveFile file(*path);
-    const std::string text = CommaSeparated(VisibleText());
+    const std::string text = CommaSeparated(VisibleText(), UsersFormat());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
