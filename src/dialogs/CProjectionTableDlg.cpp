@@ -7,6 +7,7 @@
 #include "SaveFileDialog.h"
 #include "SetupSheet.h"
 #include "TableExport.h"
+#include "WholeFile.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -320,11 +320,8 @@ void CProjectionTableDlg::RebuildDistances() {
                       QStringLiteral("Buiten het bereik van de projectie-afstand"));
     }
     FitColumns(*distanceTable_, distanceText_);
-    distanceNote_->setText(
-        table.cut
-            ? QStringLiteral("Alleen de eerste %1 afstanden worden getoond.").arg(kMaxDistanceRows)
-            : QString());
-    distanceNote_->setVisible(table.cut);
+    distanceNote_->setText(FromUtf8(distanceText_.note));
+    distanceNote_->setVisible(!distanceText_.note.empty());
 }
 
 const TextTable& CProjectionTableDlg::VisibleText() const {
@@ -375,12 +372,8 @@ void CProjectionTableDlg::Save() {
                                         : QStringLiteral("projectietabel.csv")});
     if (!path)
         return;
-    QSaveFile file(*path);
     const std::string text = CommaSeparated(VisibleText(), UsersFormat());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    if (!WriteWholeFile(*path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
         NotWritten(this, *path);
     }
 }

@@ -44,6 +44,9 @@ std::string Lines(const TextTable& table, const ExportFormat& format, char separ
     for (const auto& row : table.rows) {
         line(row, true);
     }
+    if (!table.note.empty()) {
+        line({table.note}, false);
+    }
     return text;
 }
 

@@ -17,10 +17,10 @@ struct ExportFormat {
 ExportFormat ExportFormatFor(std::string_view decimalPoint);
 
 // Tab-separated lines, the header first, for the clipboard: pastes into a spreadsheet as
-// columns. Tabs and line breaks inside a cell become blanks.
+// columns. Tabs and line breaks inside a cell become blanks. A table's note is its last line.
 std::string TabSeparated(const TextTable& table, const ExportFormat& format = {});
 
 // Character-separated values (UTF-8, one header line, lines ended by CR LF), the fields
 // separated by the format's separator: a cell holding that separator, a double quote or a
-// line break is quoted, its quotes doubled.
+// line break is quoted, its quotes doubled. A table's note is its last line.
 std::string CommaSeparated(const TextTable& table, const ExportFormat& format = {});

@@ -71,4 +71,14 @@ TEST(TableExport, NumbersTakeTheDecimalSeparatorAndCsvASeparatorBesideIt) {
     }
 }
 
+TEST(TableExport, ANoteIsTheLastLine) {
+    TextTable table{{"Afstand (m)", "25.0 mm"}, {{"0.05", "1"}}};
+    table.note = "Alleen de eerste 1000 afstanden worden getoond.";
+    EXPECT_EQ(TabSeparated(table), "Afstand (m)\t25.0 mm\n0.05\t1\n"
+                                   "Alleen de eerste 1000 afstanden worden getoond.\n");
+    EXPECT_EQ(CommaSeparated(table, ExportFormatFor(",")),
+              "Afstand (m);25.0 mm\r\n0,05;1\r\n"
+              "Alleen de eerste 1000 afstanden worden getoond.\r\n");
+}
+
 } // namespace
