@@ -9,7 +9,7 @@
 // show it, and how it sits on the screen.
 struct ImageAtDistance {
     std::int32_t widthCm = 0;  // whole centimetres, truncated like the image-width field
-    std::int32_t heightCm = 0; // to the nearest whole centimetre
+    std::int32_t heightCm = 0; // whole centimetres by the same rule
     // Share of the screen's area that the image, centred on it, covers: whole percent,
     // truncated; 100 at most.
     std::int32_t coveragePercent = 0;

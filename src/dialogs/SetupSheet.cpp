@@ -5,8 +5,10 @@
 #include "PreviewImage.h"
 #include "ProjectionTable.h"
 #include "RoomPlanSheet.h"
+#include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -115,6 +117,8 @@ QString SetupSheetHtml(const SetupSheet& sheet) {
         html += QStringLiteral("<p>En nog %1 afstanden; kies een grotere stap of een kleiner "
                                "bereik om ze af te drukken.</p>")
                     .arg(sheet.distances.rows.size() - kSheetDistanceRows);
+    if (!sheet.distances.note.empty())
+        html += QStringLiteral("<p>%1</p>").arg(Text(sheet.distances.note));
     return html;
 }
 
@@ -151,32 +155,55 @@ void PaintSetupSheet(QPainter& painter, const QRectF& page, const SetupSheet& sh
     painter.restore();
 }
 
-bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Vistamat: opstelling"));
-    writer.setCreator(QStringLiteral("Vistamat"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QRectF page(0, 0, writer.width(), writer.height());
+namespace {
+
+// Both pages of the sheet on a device the painter has begun: the calculator's, then the room
+// plan's.
+bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const SetupSheet& sheet) {
+    const QRectF page(0, 0, device.width(), device.height());
     PaintSetupSheet(painter, page, sheet);
-    if (!writer.newPage())
+    if (!device.newPage())
         return false;
     PaintRoomPlanPage(painter, page, ComputeRoomPlan(sheet.state, sheet.room));
     return painter.end();
 }
 
-bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
+// The sheet as PDF into an open device.
+bool WritePdf(QIODevice& device, const SetupSheet& sheet, const QPageLayout& layout,
+              int resolution) {
+    QPdfWriter writer(&device);
+    writer.setPageLayout(layout);
+    writer.setResolution(resolution);
+    writer.setTitle(QStringLiteral("Vistamat: opstelling"));
+    writer.setCreator(QStringLiteral("Vistamat"));
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page(0, 0, printer.width(), printer.height());
-    PaintSetupSheet(painter, page, sheet);
-    if (!printer.newPage())
-        return false;
-    PaintRoomPlanPage(painter, page, ComputeRoomPlan(sheet.state, sheet.room));
-    return painter.end();
+    return painter.begin(&writer) && PaintPages(painter, writer, sheet);
+}
+
+// Writes the sheet as a new file that takes path's place only when it is whole: a file that
+// was there stays as it was when anything fails.
+bool WritePdfFile(const QString& path, const SetupSheet& sheet, const QPageLayout& layout,
+                  int resolution) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    return WritePdf(buffer, sheet, layout, resolution) && WriteWholeFile(path, pdf);
+}
+
+} // namespace
+
+bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
+    return WritePdfFile(path, sheet,
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                        300);
+}
+
+bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
+    // A printer that writes a PDF file writes it whole or not at all, as the PDF button does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return WritePdfFile(printer.outputFileName(), sheet, printer.pageLayout(),
+                            printer.resolution());
+    QPainter painter;
+    return painter.begin(&printer) && PaintPages(painter, printer, sheet);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CRoomPlanDlg;
+struct ChosenLens;
 class StaticFrame;
 class Trackbar;
 class UpDownControl;
@@ -80,10 +81,14 @@ protected:
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
-    // The projection table: a lens chosen there is taken like a typed focal length.
+    // The projection table: a lens chosen there is taken through TakeLens.
     void OnProjectionTable();
     // The room plan beside the calculator: opened, or raised when it is open.
     void OnRoomPlan();
+    // A lens from the table: its focal length typed in with the distance kept and the image
+    // width computed, or (FillScreen) then fitted to the screen as Ctrl+"Bepalen" of the
+    // distance does.
+    void TakeLens(const ChosenLens& lens);
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -26,7 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +93,14 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
         const char* name;
         std::function<void(ProjectionTableWindow&)> act;
         std::optional<double> chosen;
+        LensTaking taking = LensTaking::AtDistance;
+    };
+    const auto doubleClick = [](ProjectionTableWindow& t, const char* row,
+                                Qt::KeyboardModifiers modifiers) {
+        QTableWidget* lenses = t.Lenses();
+        const QRect cell = lenses->visualItemRect(lenses->item(t.RowOf(row), 2));
+        QTest::mouseClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(lenses->viewport(), Qt::LeftButton, modifiers, cell.center());
     };
     const Case cases[] = {
         {"Enter takes the current lens, selected at the start",
@@ -99,13 +113,22 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
          },
          120.0},
         {"double-click on the 150 mm row",
+         [doubleClick](ProjectionTableWindow& t) { doubleClick(t, "150.0", {}); }, 150.0},
+        {"Shift+Enter asks for the filled screen",
          [](ProjectionTableWindow& t) {
-             QTableWidget* lenses = t.Lenses();
-             const QRect cell = lenses->visualItemRect(lenses->item(t.RowOf("150.0"), 2));
-             QTest::mouseClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
-             QTest::mouseDClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
+             QTest::keyClick(t.Lenses(), Qt::Key_Up);
+             QTest::keyClick(t.Lenses(), Qt::Key_Return, Qt::ShiftModifier);
          },
-         150.0},
+         85.0, LensTaking::FillScreen},
+        {"Shift+double-click on the 150 mm row",
+         [doubleClick](ProjectionTableWindow& t) { doubleClick(t, "150.0", Qt::ShiftModifier); },
+         150.0, LensTaking::FillScreen},
+        {"\"Schermvullend\" on the row below the current one",
+         [](ProjectionTableWindow& t) {
+             QTest::keyClick(t.Lenses(), Qt::Key_Down);
+             t.Press(IDC_TABLE_FILL_SCREEN);
+         },
+         105.0, LensTaking::FillScreen},
         {"Escape", [](ProjectionTableWindow& t) { QTest::keyClick(t.Lenses(), Qt::Key_Escape); },
          std::nullopt},
         {"a row chosen, then Escape",
@@ -123,6 +146,10 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
         c.act(*this);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->ChosenFocalLength(), c.chosen);
+        if (c.chosen) {
+            ASSERT_TRUE(dialog->Chosen());
+            EXPECT_EQ(dialog->Chosen()->taking, c.taking);
+        }
         EXPECT_EQ(dialog->result(), c.chosen ? QDialog::Accepted : QDialog::Rejected);
     }
 }
@@ -130,8 +157,11 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
 TEST_F(ProjectionTableWindow, TheKeyboardReachesTheDistanceTableAndTheButtons) {
     Open();
     auto* tabs = Control<QTabWidget>(*dialog, IDC_TABLE_TABS);
-    // Tab leaves the lens table for the first button; the arrows stay inside the table.
+    // Tab leaves the lens table for the button below it, then the window's first button; the
+    // arrows stay inside the table.
     QTest::keyClick(Lenses(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_FILL_SCREEN));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_COPY));
     Lenses()->setFocus();
     QTest::keyClick(Lenses(), Qt::Key_Tab, Qt::ControlModifier);
@@ -159,7 +189,8 @@ TEST_F(ProjectionTableWindow, EnterInTheDistanceRangeTakesTheNumberAndKeepsTheWi
 
 TEST_F(ProjectionTableWindow, TheWindowShowsTheTablesOfTheCalculation) {
     state.distanceMax = 1000;
-    state.FitImageToScreen(0); // the focal length is computed: 81.76 mm, not in the list
+    state.FitImageToScreen(
+        FocalLengthButton); // the focal length is computed: 81.76 mm, not in the list
     Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("AV Holvaro - Projectietabel"));
     EXPECT_TRUE(dialog->isSizeGripEnabled());
@@ -247,7 +278,7 @@ TEST_F(ProjectionTableWindow, CopyAndSaveGiveTheVisibleTableAsNumbersThatReadBac
              s.slideWidth = 24.0;
              s.slideHeight = 36.0;
              s.distanceMax = 1000;
-             s.FitImageToScreen(0);
+             s.FitImageToScreen(FocalLengthButton);
          }},
     };
     for (const Case& c : cases) {
@@ -295,6 +326,116 @@ TEST_F(ProjectionTableWindow, ASaveThatCannotBeWrittenSaysSoAndACancelledOneWrit
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// Writes that grow a file beyond a size fail (EFBIG), for root as for anyone, while the
+// limit lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+// A file that cannot be written whole (the disk full, here: a file size limit) leaves the
+// file that was there as it was, whether the PDF button, a printer writing a file or the CSV
+// save wrote it.
+TEST_F(ProjectionTableWindow, AFailedOverwriteLeavesTheOldFileWhole) {
+    const QByteArray old("%PDF-1.4 the set-up sheet of yesterday\n");
+    const char* const names[] = {"blad.pdf", "druk.pdf", "tabel.csv"};
+    for (const char* name : names) {
+        QFile file(QString::fromStdString(dir.Utf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Open();
+    const TextTable& lenses = dialog->LensText();
+    const TextTable& distances = dialog->DistanceText();
+    const auto print = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(dir.Utf8("druk.pdf")));
+        return PrintSetupSheet(printer, {state, picture, lenses, distances});
+    };
+    // A thousand distances make a CSV file of far more than 4096 bytes.
+    Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
+    SetRange(0.05, 500, 0.05);
+    const auto write = [this] {
+        SaveAs("blad.pdf");
+        Press(IDC_TABLE_PDF);
+        SaveAs("tabel.csv");
+        Press(IDC_TABLE_SAVE);
+    };
+    {
+        const FileSizeLimit limit(4096);
+        write();
+        EXPECT_FALSE(print());
+    }
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const auto& box : boxes.shown)
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("kon niet worden geschreven.")));
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(name), old);
+    }
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
+
+    // Without the limit they become whole files: sheets of one page, the table to its note.
+    write();
+    EXPECT_TRUE(print());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    for (const char* name : {"blad.pdf", "druk.pdf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(Read(name).size(), 4096);
+        EXPECT_TRUE(Read(name).trimmed().endsWith("%%EOF"));
+    }
+    EXPECT_TRUE(Read("tabel.csv").endsWith("Alleen de eerste 1000 afstanden worden getoond.\r\n"));
+}
+
+// A distance table cut at its thousandth row says so wherever it goes.
+TEST_F(ProjectionTableWindow, ACutTableSaysSoInTheWindowTheClipboardAndTheCsv) {
+    const QString note = QStringLiteral("Alleen de eerste 1000 afstanden worden getoond.");
+    Open();
+    Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
+    SetRange(0.05, 500, 0.05);
+    auto* shown = Control<QLabel>(*dialog, IDC_DISTANCE_NOTE);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), note);
+    Press(IDC_TABLE_COPY);
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(copied.size(), 1 + 1000 + 1 + 1); // header, rows, note, and after the last break
+    EXPECT_TRUE(copied[1000].startsWith(QStringLiteral("50.00\t"))); // the thousandth row
+    EXPECT_EQ(copied[1001], note);
+    SaveAs("afstanden.csv");
+    Press(IDC_TABLE_SAVE);
+    const QStringList saved =
+        QString::fromUtf8(Read("afstanden.csv")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(saved.size(), 1 + 1000 + 1 + 1);
+    EXPECT_TRUE(saved[1000].startsWith(QStringLiteral("50.00,")));
+    EXPECT_EQ(saved[1001], note);
+
+    // A table that is not cut has no note.
+    SetRange(2, 20, 1);
+    EXPECT_FALSE(shown->isVisible());
+    Press(IDC_TABLE_COPY);
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(note));
 }
 
 // A printer that cannot start (here: printing to a file in a folder that does not exist)
@@ -355,7 +496,8 @@ TEST_F(ProjectionTableWindow, ThePdfIsTheSetUpSheetHoldingTheFigures) {
          0.05,
          500,
          0.05,
-         {"90.0 mm", "0.05 6 4 3", "2.50", "afstand buiten bereik", "En nog 950 afstanden"},
+         {"90.0 mm", "0.05 6 4 3", "2.50", "afstand buiten bereik", "En nog 950 afstanden",
+          "Alleen de eerste 1000 afstanden worden getoond."},
          {"2.55"}},
     };
     for (const Case& c : cases) {

@@ -35,4 +35,50 @@ TEST(TableExport, CsvQuotesOnlyWhereItMust) {
     EXPECT_EQ(TabSeparated(table), "x\ty\n1.5\ta \"b\"\n2,5\t\n");
 }
 
+TEST(TableExport, NumbersTakeTheDecimalSeparatorAndCsvASeparatorBesideIt) {
+    struct Case {
+        const char* name;
+        const char* decimalPoint;
+        const char* tabText;
+        const char* csvText;
+    };
+    // Decimal numbers in the body change their full stop; whole numbers, the header and texts
+    // that hold a full stop stay as they are.
+    const TextTable table{{"Afstand (m)", "45.0 mm", "Opmerkingen"},
+                          {{"2.66", "205", "huidig; beeld te groot"}, {"12.50", "1.2.3", "v.a."}}};
+    const Case cases[] = {
+        {"comma (nl_NL): semicolons between the fields", ",",
+         "Afstand (m)\t45.0 mm\tOpmerkingen\n2,66\t205\thuidig; beeld te groot\n"
+         "12,50\t1.2.3\tv.a.\n",
+         "Afstand (m);45.0 mm;Opmerkingen\r\n2,66;205;\"huidig; beeld te groot\"\r\n"
+         "12,50;1.2.3;v.a.\r\n"},
+        {"full stop (C, en_US): commas between the fields", ".",
+         "Afstand (m)\t45.0 mm\tOpmerkingen\n2.66\t205\thuidig; beeld te groot\n"
+         "12.50\t1.2.3\tv.a.\n",
+         "Afstand (m),45.0 mm,Opmerkingen\r\n2.66,205,huidig; beeld te groot\r\n"
+         "12.50,1.2.3,v.a.\r\n"},
+        {"Arabic decimal separator: commas between the fields", "\u066b",
+         "Afstand (m)\t45.0 mm\tOpmerkingen\n2\u066b66\t205\thuidig; beeld te groot\n"
+         "12\u066b50\t1.2.3\tv.a.\n",
+         "Afstand (m),45.0 mm,Opmerkingen\r\n2\u066b66,205,huidig; beeld te groot\r\n"
+         "12\u066b50,1.2.3,v.a.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportFormat format = ExportFormatFor(c.decimalPoint);
+        EXPECT_EQ(TabSeparated(table, format), c.tabText);
+        EXPECT_EQ(CommaSeparated(table, format), c.csvText);
+    }
+}
+
+TEST(TableExport, ANoteIsTheLastLine) {
+    TextTable table{{"Afstand (m)", "25.0 mm"}, {{"0.05", "1"}}};
+    table.note = "Alleen de eerste 1000 afstanden worden getoond.";
+    EXPECT_EQ(TabSeparated(table), "Afstand (m)\t25.0 mm\n0.05\t1\n"
+                                   "Alleen de eerste 1000 afstanden worden getoond.\n");
+    EXPECT_EQ(CommaSeparated(table, ExportFormatFor(",")),
+              "Afstand (m);25.0 mm\r\n0,05;1\r\n"
+              "Alleen de eerste 1000 afstanden worden getoond.\r\n");
+}
+
 } // namespace
