@@ -21,6 +21,10 @@ export QT_QPA_PLATFORM=wayland
 export XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CONFIG_HOME="$work/config"
 export WAYLAND_DISPLAY=vistamat-test
+# Under the address sanitizer: full stacks for every allocation, so that the leaks the
+# sanitizer's suppressions name by library (Mesa's EGL, which Qt's Wayland platform loads a
+# driver through) are recognised by the library they come from.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 settings="$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
 
