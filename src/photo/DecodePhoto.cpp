@@ -59,6 +59,12 @@ std::optional<QImage> DecodePhoto(QIODevice& device, QSize showable) {
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
+    // A reader may give more than the size it announced (a GIF's canvas around a smaller first
+    // frame): what shows is the limit whatever the header said.
+    if (image.width() > showable.width() || image.height() > showable.height())
+        image = image.scaled(std::min(image.width(), showable.width()),
+                             std::min(image.height(), showable.height()), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     if (const QColorSpace space = image.colorSpace();
         space.isValid() && space != QColorSpace(QColorSpace::SRgb))
         image.convertToColorSpace(QColorSpace::SRgb);

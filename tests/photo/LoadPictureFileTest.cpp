@@ -172,6 +172,15 @@ TEST_F(LoadPictureFileTest, APictureLargerThanThePreviewShowsIsDecodedAtWhatItSh
     EXPECT_GT(Encode(scan, "bmp").size(), 6'000'000) << "the BMP case is a large one";
 }
 
+TEST_F(LoadPictureFileTest, AGifWhoseCanvasIsWiderThanItsHeaderSaysIsHeldAtWhatShows) {
+    // Its reader announces 8 x 6 pixels, then gives the 24,328-pixel-wide canvas.
+    const QByteArray gif = QByteArray::fromBase64(
+        "R0lGODlhCF8GAPIAAEY4OWEIAAYAZmYAmTMAzAAA/wAAAAAAACH5BCUAAAAALAAAAAAIAIv/XgKJOw==");
+    ASSERT_TRUE(Load(Write("canvas.gif", gif)));
+    EXPECT_EQ(picture.bitmapWidth, kShowable.width());
+    EXPECT_EQ(-picture.bitmapHeight, 6);
+}
+
 TEST_F(LoadPictureFileTest, APictureExactlyAsLargeAsWhatShowsKeepsEveryPixel) {
     const QImage exact = BlockPicture(kShowable.width(), kShowable.height(), 1);
     ASSERT_TRUE(Load(Write("genoeg.png", Encode(exact, "png"))));
