@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,14 @@ private:
     double origin_ = 0.0;
     double base_ = 0.0;
 };
+
+// Each projector drawn: its lens and the corners of its image on the screen; both of a pair.
+std::vector<std::pair<Point3, ScreenCorners>> Projectors(const RoomPlan& plan) {
+    if (!plan.pairLenses)
+        return {{plan.lens, plan.corners}};
+    return {{(*plan.pairLenses)[0], plan.pairCorners[0]},
+            {(*plan.pairLenses)[1], plan.pairCorners[1]}};
+}
 
 void Label(QPainter& p, const QPointF& at, const QString& text, Qt::Alignment align) {
     const QFontMetricsF metrics(p.font());
@@ -100,15 +110,8 @@ void SideView(QPainter& p, const QRectF& box, const RoomPlan& plan, double line)
     Label(p, s.At(0, in.screenBottom + plan.screenHeight) + off,
           QStringLiteral("scherm ") + Metres(plan.screenHeight), Qt::AlignLeft | Qt::AlignBottom);
 
-    const auto lenses = plan.pairLenses
-                            ? std::vector<Point3>{(*plan.pairLenses)[0], (*plan.pairLenses)[1]}
-                            : std::vector<Point3>{plan.lens};
-    const std::vector<ScreenCorners> images =
-        plan.pairLenses ? std::vector<ScreenCorners>{plan.pairCorners[0], plan.pairCorners[1]}
-                        : std::vector<ScreenCorners>{plan.corners};
-    for (std::size_t k = 0; k < lenses.size(); ++k) {
-        const ScreenCorners& c = images[k];
-        const QPointF lens = s.At(lenses[k].x, lenses[k].z);
+    for (const auto& [lensAt, c] : Projectors(plan)) {
+        const QPointF lens = s.At(lensAt.x, lensAt.z);
         p.setPen(Pen(kBeam, line));
         for (int corner : {TopLeft, BottomLeft}) {
             if (c[static_cast<std::size_t>(corner)])
@@ -170,15 +173,8 @@ void TopView(QPainter& p, const QRectF& box, const RoomPlan& plan, double line) 
     p.setPen(Pen(kScreen, line * 3));
     p.drawLine(s.At(0, -plan.screenWidth / 2) + off, s.At(0, plan.screenWidth / 2) + off);
 
-    const auto lenses = plan.pairLenses
-                            ? std::vector<Point3>{(*plan.pairLenses)[0], (*plan.pairLenses)[1]}
-                            : std::vector<Point3>{plan.lens};
-    const std::vector<ScreenCorners> images =
-        plan.pairLenses ? std::vector<ScreenCorners>{plan.pairCorners[0], plan.pairCorners[1]}
-                        : std::vector<ScreenCorners>{plan.corners};
-    for (std::size_t k = 0; k < lenses.size(); ++k) {
-        const ScreenCorners& c = images[k];
-        const QPointF lens = s.At(lenses[k].x, lenses[k].y);
+    for (const auto& [lensAt, c] : Projectors(plan)) {
+        const QPointF lens = s.At(lensAt.x, lensAt.y);
         // The widest edge of the image bounds the beam seen from above.
         double left = 0.0, right = 0.0;
         bool any = false;

@@ -2,6 +2,7 @@
 #include "LoadPicture.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "ProgramOutput.h"
 #include "ProjectionTableIds.h"
 #include "SaveFileDialog.h"
 #include "SetupSheet.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -369,7 +369,7 @@ TEST_F(ProjectionTableWindow, AFailedOverwriteLeavesTheOldFileWhole) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(dir.Utf8("druk.pdf")));
-        return PrintSetupSheet(printer, {state, picture, lenses, distances});
+        return PrintSetupSheet(printer, {state, picture, lenses, distances, RoomPlanInputs{}});
     };
     // A thousand distances make a CSV file of far more than 4096 bytes.
     Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
@@ -459,14 +459,6 @@ TEST(SetupSheetPrint, APrinterThatCannotStartIsAFailure) {
     }
 }
 
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("(%1 failed)").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST_F(ProjectionTableWindow, ThePdfIsTheSetUpSheetHoldingTheFigures) {
     // A picture in the preview: 4 x 3 pixels of one blue.
     BmpFile bmp;
@@ -510,11 +502,11 @@ TEST_F(ProjectionTableWindow, ThePdfIsTheSetUpSheetHoldingTheFigures) {
         EXPECT_TRUE(boxes.shown.empty());
         const QString path = QString::fromStdString(dir.Utf8(name));
         ASSERT_TRUE(QFile::exists(path));
-        EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+        EXPECT_TRUE(ProgramOutput(QStringLiteral("pdfinfo"), {path})
                         .contains(QRegularExpression(QStringLiteral("^Pages: +2$"),
                                                      QRegularExpression::MultilineOption)));
-        const QString text = Output(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        const QString text = ProgramOutput(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-raw"), path, QStringLiteral("-")});
         for (const char* expected : c.texts) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected)))
                 << expected << " not in:\n"
@@ -524,7 +516,7 @@ TEST_F(ProjectionTableWindow, ThePdfIsTheSetUpSheetHoldingTheFigures) {
             EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << unexpected;
         }
         // The preview with the picture is drawn into the sheet.
-        EXPECT_TRUE(Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+        EXPECT_TRUE(ProgramOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                         .contains(QStringLiteral("image")));
         if (qEnvironmentVariableIsSet("KEEP_PDF"))
             QFile::copy(path, qEnvironmentVariable("KEEP_PDF") + QString::fromStdString(name));

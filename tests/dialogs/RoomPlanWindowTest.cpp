@@ -1,4 +1,5 @@
 #include "CRoomPlanDlg.h"
+#include "ProgramOutput.h"
 #include "SaveFileDialog.h"
 
 #include "TempDir.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -201,14 +201,6 @@ TEST_F(RoomPlanWindow, EscapeAndTheCloseButtonCloseIt) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("(%1 failed)").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST_F(RoomPlanWindow, ThePdfHoldsTheRoomPlanOnItsSecondPage) {
     TempDir dir;
     const QString path = QString::fromStdString(dir.Utf8("opstelling.pdf"));
@@ -220,17 +212,17 @@ TEST_F(RoomPlanWindow, ThePdfHoldsTheRoomPlanOnItsSecondPage) {
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pdf")), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown.empty());
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+    EXPECT_TRUE(ProgramOutput(QStringLiteral("pdfinfo"), {path})
                     .contains(QRegularExpression(QStringLiteral("^Pages: +2$"),
                                                  QRegularExpression::MultilineOption)));
-    const QString first =
-        Output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-l"),
-                                             QStringLiteral("1"), path, QStringLiteral("-")});
+    const QString first = ProgramOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-raw"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), path, QStringLiteral("-")});
     EXPECT_TRUE(first.contains(QStringLiteral("opstelling")));
     EXPECT_FALSE(first.contains(QStringLiteral("Kantelhoek")));
-    const QString second =
-        Output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
-                                             QStringLiteral("2"), path, QStringLiteral("-")});
+    const QString second = ProgramOutput(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("-raw"), QStringLiteral("-f"),
+                                          QStringLiteral("2"), path, QStringLiteral("-")});
     for (const char* expected :
          {"zaalplan", "Kantelhoek 6.5\u00b0", "Zitplaatsen 140", "203 lx", "13.6 mm", "bovenrand",
           "Objectief boven de vloer 1.20 m", "Lichtstroom 1000 lm",
