@@ -53,9 +53,11 @@ ProjectionState Upright(const ProjectionState& lens) {
     return turned;
 }
 
-// The row of a focal length. The current lens keeps the calculator's own image width:
-// solved anew it could differ in the last bit and show a centimetre less.
-LensRow RowFor(const ProjectionState& state, double focalLength, bool current) {
+} // namespace
+
+// The current lens keeps the calculator's own image width: solved anew it could differ in
+// the last bit and show a centimetre less.
+LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current) {
     LensRow row;
     row.focalLength = focalLength;
     row.current = current;
@@ -69,6 +71,8 @@ LensRow RowFor(const ProjectionState& state, double focalLength, bool current) {
     row.upright = ImageOnScreen(Upright(lens));
     return row;
 }
+
+namespace {
 
 // The focal lengths compare as the focal field shows them: to the tenth of a millimetre.
 std::int32_t Tenths(double focalLength) {
@@ -96,19 +100,29 @@ std::vector<LensRow> BuildLensRows(const ProjectionState& state) {
     bool currentListed = false;
     for (const double focalLength : ListedFocalLengths(state)) {
         const bool isCurrent = Tenths(focalLength) == current;
-        rows.push_back(RowFor(state, focalLength, isCurrent));
+        rows.push_back(LensRowFor(state, focalLength, isCurrent));
         currentListed = currentListed || isCurrent;
     }
     if (!currentListed) {
-        rows.push_back(RowFor(state, state.focalLength, true));
+        rows.push_back(LensRowFor(state, state.focalLength, true));
         rows.back().listed = false;
     }
     return rows;
 }
 
 DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRange& range) {
-    DistanceTable table;
+    std::vector<ProjectionState> lenses;
+    for (const double focalLength : ListedFocalLengths(state))
+        lenses.push_back(WithLens(state, focalLength, state.distance));
+    DistanceTable table = BuildDistanceTable(state, lenses, range);
     table.focalLengths = ListedFocalLengths(state);
+    return table;
+}
+
+DistanceTable BuildDistanceTable(const ProjectionState& state,
+                                 const std::vector<ProjectionState>& lenses,
+                                 const DistanceRange& range) {
+    DistanceTable table;
     const std::int64_t from = range.fromCm;
     const std::int64_t to = std::max<std::int64_t>(range.toCm, from);
     const std::int64_t step = range.stepCm > 0 ? range.stepCm : to - from + 1;
@@ -120,9 +134,10 @@ DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRan
         DistanceRow& row = table.rows.emplace_back();
         row.distance = static_cast<double>(cm) * 0.01;
         row.inRange = DistanceInRange(state, row.distance);
-        row.widthsCm.reserve(table.focalLengths.size());
-        for (const double focalLength : table.focalLengths) {
-            row.widthsCm.push_back(WithLens(state, focalLength, row.distance).ImageWidthFieldCm());
+        row.widthsCm.reserve(lenses.size());
+        for (const ProjectionState& lens : lenses) {
+            row.widthsCm.push_back(
+                WithLens(lens, lens.focalLength, row.distance).ImageWidthFieldCm());
         }
     }
     return table;
