@@ -29,3 +29,6 @@ inline constexpr unsigned IDM_ABOUTBOX = 16;
 
 // The window menu's command for the projection table (Ctrl+T).
 inline constexpr unsigned IDM_PROJECTIONTABLE = 32;
+
+// The window menu's command for the user's own lenses.
+inline constexpr unsigned IDM_LENSLIST = 80;

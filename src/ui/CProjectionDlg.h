@@ -2,6 +2,7 @@
 
 #include "CDialog.h"
 #include "EditedValues.h"
+#include "LensListSection.h"
 #include "PictureBuffer.h"
 #include "PreviewImage.h"
 #include "ProjectionState.h"
@@ -70,6 +71,8 @@ protected:
     void OnOptions();
     // The projection table: a lens chosen there is taken like a typed focal length.
     void OnProjectionTable();
+    // The user's own lenses: a list changed there is kept and saved at once.
+    void OnLensList();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:
@@ -106,6 +109,7 @@ private:
     StaticFrame* previewPane = nullptr;
     QIcon appIcon;
     std::string lastImagePath_;
+    LensListSettings lensList_;
     PictureBuffer picture_;
     PreviewImage preview_;
 };

@@ -17,6 +17,10 @@ void CProjectionDlg::OnSysCommand(unsigned id, long) {
         OnProjectionTable();
         return;
     }
+    if ((id & 0xFFF0) == IDM_LENSLIST) {
+        OnLensList();
+        return;
+    }
     DefaultSysCommand(id);
 }
 

@@ -53,7 +53,7 @@ TEST_F(CalculatorTableTest, TheWindowMenuOffersTheTableAboveTheAboutItem) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts,
               (QStringList{"Mi&nimaliseren", "-", "&Sluiten\tAlt+F4", "&Projectietabel...\tCtrl+T",
-                           "-", "Inf&ormatie over Vistamat..."}));
+                           "&Mijn objectieven...", "-", "Inf&ormatie over Vistamat..."}));
 }
 
 TEST_F(CalculatorTableTest, ALensTakenFromTheTableIsAppliedLikeATypedFocalLength) {
