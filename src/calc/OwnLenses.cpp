@@ -23,11 +23,11 @@ LensRow RowAt(const ProjectionState& state, std::int32_t tenths) {
     return LensRowFor(state, Millimetres(tenths), tenths == Tenths(state.focalLength));
 }
 
-// The focal length, in tenths of a millimetre, whose image fills the screen at the state's
-// distance (the fit of a Ctrl-click on the focal length's "Bepalen").
+// The focal length, in tenths of a millimetre, whose image fills the screen at the distance
+// the state's field shows (the fit of a Ctrl-click on the focal length's "Bepalen").
 std::int32_t FillSetting(const ProjectionState& state) {
-    ProjectionState fitted = state;
-    fitted.FitImageToScreen(ResultFocalLength);
+    ProjectionState fitted = AsShown(state);
+    fitted.FitImageToScreen(FocalLengthButton);
     return Tenths(fitted.focalLength);
 }
 

@@ -123,13 +123,13 @@ void ProjectionState::CommitEdits(std::optional<Quantity> edited, EditedValues& 
 
 void ProjectionState::FitImageToScreen(int button) {
     switch (button) {
-    case 0:
+    case FocalLengthButton:
         resultType = ResultFocalLength;
         break;
-    case 1:
+    case DistanceButton:
         resultType = ResultDistance;
         break;
-    case 2:
+    case ImageWidthButton:
         ShiftResultType(Quantity::ImageWidth);
         break;
     default:
@@ -142,7 +142,7 @@ void ProjectionState::FitImageToScreen(int button) {
     // Half a centimetre more, so the width shown in whole centimetres is the nearest one.
     imageWidth = fit + 0.005;
     Solve();
-    if (button == 2) {
+    if (button == ImageWidthButton) {
         resultType = ResultImageWidth;
     }
 }

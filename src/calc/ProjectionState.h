@@ -65,7 +65,7 @@ struct ProjectionState {
     // result type, clamp the read-back values, restore the result type, solve.
     void CommitEdits(std::optional<Quantity> edited, EditedValues& values);
 
-    // A Ctrl-click of result button 0, 1 or 2: fits the image to the screen and solves.
+    // A Ctrl-click of a result button (ResultButton): fits the image to the screen and solves.
     void FitImageToScreen(int button);
 
     // Slider moves: the trackbar scroll code (the framework's ScrollCodes.h) or a wheel step

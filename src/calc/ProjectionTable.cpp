@@ -16,7 +16,12 @@ bool DistanceInRange(const ProjectionState& state, double distance) {
            cm <= std::max(ProjectionState::distanceMin, state.distanceMax);
 }
 
-// The state with the given lens, its image width computed at the state's distance.
+// The focal lengths compare as the focal field shows them: to the tenth of a millimetre.
+std::int32_t Tenths(double focalLength) {
+    return AddHalfAndTruncate(focalLength * 10);
+}
+
+// The state with the given lens, its image width computed at the given distance.
 ProjectionState WithLens(const ProjectionState& state, double focalLength, double distance) {
     ProjectionState lens = state;
     lens.focalLength = focalLength;
@@ -28,11 +33,20 @@ ProjectionState WithLens(const ProjectionState& state, double focalLength, doubl
 
 } // namespace
 
+ProjectionState AsShown(const ProjectionState& state) {
+    ProjectionState shown = state;
+    shown.distance = AddHalfAndTruncate(state.distance * 100) * 0.01;
+    shown.focalLength = Tenths(state.focalLength) * 0.1;
+    return shown;
+}
+
 ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
     image.widthCm = lens.ImageWidthFieldCm();
     const double height = lens.imageWidth / (lens.slideWidth / lens.slideHeight);
-    image.heightCm = AddHalfAndTruncate(height * 100);
+    // A height is a length like the width: the same whole centimetres by the same rule, so
+    // the upright image's height reads as the landscape image's width.
+    image.heightCm = TruncateDecimal(height * 100);
     const double covered = std::min(lens.imageWidth, lens.screenWidth) *
                            std::min(height, lens.screenHeight) /
                            (lens.screenWidth * lens.screenHeight);
@@ -53,33 +67,30 @@ ProjectionState Upright(const ProjectionState& lens) {
     return turned;
 }
 
-} // namespace
-
-// The current lens keeps the calculator's own image width: solved anew it could differ in
-// the last bit and show a centimetre less.
-LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current) {
+// The row of a focal length, at the distance the calculator shows (shown is AsShown of the
+// calculator's state). The current lens keeps the calculator's own image width: solved anew it
+// could differ in the last bit and show a centimetre less.
+LensRow RowFor(const ProjectionState& state, const ProjectionState& shown, double focalLength,
+               bool current) {
     LensRow row;
     row.focalLength = focalLength;
     row.current = current;
-    ProjectionState fitted = state;
+    ProjectionState fitted = shown;
     fitted.focalLength = focalLength;
-    fitted.FitImageToScreen(ResultDistance);
+    fitted.FitImageToScreen(DistanceButton);
     row.fitDistance = fitted.distance;
     row.fitDistanceInRange = DistanceInRange(state, row.fitDistance);
-    const ProjectionState lens = current ? state : WithLens(state, focalLength, state.distance);
-    row.landscape = ImageOnScreen(lens);
+    const ProjectionState lens = WithLens(shown, focalLength, shown.distance);
+    row.landscape = ImageOnScreen(current ? state : lens);
     row.upright = ImageOnScreen(Upright(lens));
     return row;
 }
 
-namespace {
-
-// The focal lengths compare as the focal field shows them: to the tenth of a millimetre.
-std::int32_t Tenths(double focalLength) {
-    return AddHalfAndTruncate(focalLength * 10);
-}
-
 } // namespace
+
+LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current) {
+    return RowFor(state, AsShown(state), focalLength, current);
+}
 
 std::vector<double> ListedFocalLengths(const ProjectionState& state) {
     std::vector<double> focalLengths;
@@ -96,15 +107,17 @@ std::vector<double> ListedFocalLengths(const ProjectionState& state) {
 
 std::vector<LensRow> BuildLensRows(const ProjectionState& state) {
     std::vector<LensRow> rows;
+    const ProjectionState shown = AsShown(state);
     const std::int32_t current = Tenths(state.focalLength);
     bool currentListed = false;
     for (const double focalLength : ListedFocalLengths(state)) {
-        const bool isCurrent = Tenths(focalLength) == current;
-        rows.push_back(LensRowFor(state, focalLength, isCurrent));
+        // A lens stored twice is the current one only once, at its first row.
+        const bool isCurrent = !currentListed && Tenths(focalLength) == current;
+        rows.push_back(RowFor(state, shown, focalLength, isCurrent));
         currentListed = currentListed || isCurrent;
     }
     if (!currentListed) {
-        rows.push_back(LensRowFor(state, state.focalLength, true));
+        rows.push_back(RowFor(state, shown, shown.focalLength, true));
         rows.back().listed = false;
     }
     return rows;

@@ -9,7 +9,7 @@
 // show it, and how it sits on the screen.
 struct ImageAtDistance {
     std::int32_t widthCm = 0;  // whole centimetres, truncated like the image-width field
-    std::int32_t heightCm = 0; // to the nearest whole centimetre
+    std::int32_t heightCm = 0; // whole centimetres by the same rule
     // Share of the screen's area that the image, centred on it, covers: whole percent,
     // truncated; 100 at most.
     std::int32_t coveragePercent = 0;
@@ -59,8 +59,13 @@ ImageAtDistance ImageOnScreen(const ProjectionState& state);
 // terminator), in millimetres.
 std::vector<double> ListedFocalLengths(const ProjectionState& state);
 
-// The row of one focal length at the state's distance; current marks the calculator's own
-// lens, whose image width is the state's.
+// The state as its fields show it: the distance to the centimetre, the focal length to the
+// tenth of a millimetre. A computed distance or focal length carries more digits than the
+// user sees; the table's rows are worked out from what the user sees.
+ProjectionState AsShown(const ProjectionState& state);
+
+// The row of one focal length at the distance the state's field shows; current marks the
+// calculator's own lens, whose image width is the state's.
 LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current);
 
 // One row per listed focal length, then the current focal length when it is not among them.

@@ -11,6 +11,14 @@ enum ResultType : std::int32_t {
     ResultImageWidth = 2,
 };
 
+// The calculator's three result buttons ("Bepalen"), left to right, as a Ctrl-click names
+// them to FitImageToScreen.
+enum ResultButton : int {
+    FocalLengthButton = 0,
+    DistanceButton = 1,
+    ImageWidthButton = 2,
+};
+
 // The projection quantities a user can set directly.
 enum class Quantity { FocalLength, Distance, ImageWidth };
 

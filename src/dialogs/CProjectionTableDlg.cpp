@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -141,6 +142,11 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
     view.setUpdatesEnabled(true);
 }
 
+// Shift asks for the screen-filling distance as well.
+LensTaking TakingFor(Qt::KeyboardModifiers modifiers) {
+    return modifiers & Qt::ShiftModifier ? LensTaking::FillScreen : LensTaking::AtDistance;
+}
+
 void NotWritten(QWidget* owner, const QString& path) {
     AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
                              .arg(QDir::toNativeSeparators(path)));
@@ -210,22 +216,34 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
     }
     FitColumns(*lensTable_, lensText_);
     lensTable_->setCurrentCell(currentRow, 0);
-    connect(lensTable_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { ChooseRow(row); });
+    // A double-click is seen here first, with the keys held (Shift asks for the fill).
+    lensTable_->viewport()->installEventFilter(this);
 
     const EditedValues shown = DisplayedValuesOf(state_);
     auto* caption = new QLabel(
         QStringLiteral("Bij de huidige projectie-afstand van %1 m op een scherm van %2 \u00d7 %3 "
-                       "cm. Dubbelklik of Enter neemt de brandpuntsafstand over.")
+                       "cm. Dubbelklik of Enter neemt de brandpuntsafstand over; Shift+dubbelklik, "
+                       "Shift+Enter of Schermvullend ook de afstand waarbij het beeld het scherm "
+                       "vult.")
             .arg(FromUtf8(shown.distanceText))
             .arg(shown.screenWidthCm)
             .arg(shown.screenHeightCm));
     caption->setWordWrap(true);
 
+    QPushButton* fill = Button(IDC_TABLE_FILL_SCREEN, "Sc&hermvullend");
+    fill->setToolTip(QStringLiteral("Neemt de brandpuntsafstand van de gekozen regel over met "
+                                    "de afstand waarbij het beeld het scherm vult"));
+    connect(fill, &QPushButton::clicked, this,
+            [this] { ChooseRow(lensTable_->currentRow(), LensTaking::FillScreen); });
+    auto* take = new QHBoxLayout;
+    take->addWidget(fill);
+    take->addStretch();
+
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(caption);
     layout->addWidget(lensTable_);
+    layout->addLayout(take);
     return page;
 }
 
@@ -309,18 +327,30 @@ const TextTable& CProjectionTableDlg::VisibleText() const {
 void CProjectionTableDlg::keyPressEvent(QKeyEvent* event) {
     // Enter on the lens table takes its row; elsewhere it only finishes what was typed.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (lensTable_->hasFocus() && lensTable_->currentRow() >= 0)
-            ChooseRow(lensTable_->currentRow());
+        if (lensTable_->hasFocus())
+            ChooseRow(lensTable_->currentRow(), TakingFor(event->modifiers()));
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void CProjectionTableDlg::ChooseRow(int row) {
+bool CProjectionTableDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lensTable_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) {
+            const int row = lensTable_->rowAt(click->position().toPoint().y());
+            ChooseRow(row, TakingFor(click->modifiers()));
+            return row >= 0;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CProjectionTableDlg::ChooseRow(int row, LensTaking taking) {
     if (row < 0 || row >= static_cast<int>(lensRows_.size()))
         return;
-    chosen_ = lensRows_[static_cast<std::size_t>(row)].focalLength;
+    chosen_ = ChosenLens{lensRows_[static_cast<std::size_t>(row)].focalLength, taking};
     accept();
 }
 
@@ -368,12 +398,12 @@ void CProjectionTableDlg::WritePdf() {
     }
 }
 
-std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
-                                          const PictureBuffer& picture) {
+std::optional<ChosenLens> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
+                                              const PictureBuffer& picture) {
     CProjectionTableDlg dialog(state, picture, owner);
     dialog.exec();
     // The keyboard goes back to the owner, whatever the window manager does.
     if (owner)
         owner->window()->activateWindow();
-    return dialog.ChosenFocalLength();
+    return dialog.Chosen();
 }

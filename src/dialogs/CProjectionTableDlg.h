@@ -13,10 +13,24 @@ class QLabel;
 class QTabWidget;
 class QTableWidget;
 
+// How the calculator takes a lens chosen in the table.
+enum class LensTaking {
+    // The row as it reads: the focal length at the distance shown, the image width computed.
+    AtDistance,
+    // The focal length and the distance at which the image fills the screen.
+    FillScreen,
+};
+
+struct ChosenLens {
+    double focalLength = 0.0; // millimetres
+    LensTaking taking = LensTaking::AtDistance;
+};
+
 // The projection table: per lens of the list where the image fills the screen and what it
 // throws at the calculator's distance, and the image widths of every lens over a range of
 // distances; copied, saved as CSV, printed or written as PDF with a set-up sheet. A lens
-// row chosen by double-click or Enter closes the window and becomes ChosenFocalLength.
+// row chosen by double-click or Enter closes the window and becomes Chosen (AtDistance);
+// with Shift, or by the "Schermvullend" button, it asks for the screen-filling distance.
 class CProjectionTableDlg : public QDialog {
 public:
     // state and picture are the calculator's; the window keeps a copy of the state and
@@ -24,8 +38,12 @@ public:
     CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
                         QWidget* owner = nullptr, const DistanceRange& distances = {});
 
+    // The lens row chosen and how to take it, if the window ended with one.
+    std::optional<ChosenLens> Chosen() const { return chosen_; }
     // The focal length (millimetres) of the lens row chosen, if the window ended with one.
-    std::optional<double> ChosenFocalLength() const { return chosen_; }
+    std::optional<double> ChosenFocalLength() const {
+        return chosen_ ? std::optional<double>(chosen_->focalLength) : std::nullopt;
+    }
 
     // The tables as shown.
     const TextTable& LensText() const { return lensText_; }
@@ -38,12 +56,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* MakeLensPage();
     QWidget* MakeDistancePage(const DistanceRange& range);
     QLayout* MakeButtons();
-    void ChooseRow(int row);
+    void ChooseRow(int row, LensTaking taking);
     void Copy();
     void Save();
     void Print();
@@ -54,7 +73,7 @@ private:
     std::vector<LensRow> lensRows_;
     TextTable lensText_;
     TextTable distanceText_;
-    std::optional<double> chosen_;
+    std::optional<ChosenLens> chosen_;
 
     QTabWidget* tabs_ = nullptr;
     QTableWidget* lensTable_ = nullptr;
@@ -65,6 +84,6 @@ private:
     QLabel* distanceNote_ = nullptr;
 };
 
-// Runs the projection table modally over owner: the focal length chosen, or nothing.
-std::optional<double> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
-                                          const PictureBuffer& picture);
+// Runs the projection table modally over owner: the lens chosen, or nothing.
+std::optional<ChosenLens> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
+                                              const PictureBuffer& picture);

@@ -14,6 +14,7 @@ enum ProjectionTableId : int {
     IDC_TABLE_PDF = 1109,
     IDC_TABLE_CLOSE = 1110,
     IDC_DISTANCE_NOTE = 1111,
+    IDC_TABLE_FILL_SCREEN = 1112,
 };
 
 // The tabs of the window, in order.

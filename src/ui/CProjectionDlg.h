@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+struct ChosenLens;
 class StaticFrame;
 class Trackbar;
 class UpDownControl;
@@ -69,8 +70,12 @@ protected:
     void OnScreenSizes();
     void OnSlideMounts();
     void OnOptions();
-    // The projection table: a lens chosen there is taken like a typed focal length.
+    // The projection table: a lens chosen there is taken through TakeLens.
     void OnProjectionTable();
+    // A lens from the table: its focal length typed in with the distance kept and the image
+    // width computed, or (FillScreen) then fitted to the screen as Ctrl+"Bepalen" of the
+    // distance does.
+    void TakeLens(const ChosenLens& lens);
     // The user's own lenses: a list changed there is kept and saved at once.
     void OnLensList();
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);

@@ -84,12 +84,12 @@ static bool CtrlHeld() {
 
 void CProjectionDlg::OnDetermineFocalLength() {
     state_.resultType = ResultFocalLength;
-    DetermineResult(0, CtrlHeld());
+    DetermineResult(FocalLengthButton, CtrlHeld());
 }
 
 void CProjectionDlg::OnDetermineDistance() {
     state_.resultType = ResultDistance;
-    DetermineResult(1, CtrlHeld());
+    DetermineResult(DistanceButton, CtrlHeld());
 }
 
 void CProjectionDlg::OnDetermineImageWidth() {
@@ -98,7 +98,7 @@ void CProjectionDlg::OnDetermineImageWidth() {
     if (!ctrl) {
         state_.resultType = ResultImageWidth;
     }
-    DetermineResult(2, ctrl);
+    DetermineResult(ImageWidthButton, ctrl);
 }
 
 void CProjectionDlg::SpinStep(Quantity quantity, int fieldId, int delta) {
@@ -155,16 +155,28 @@ void CProjectionDlg::OnProjectionTable() {
     QWidget* focus = GetFocus();
     if (focus)
         focus->clearFocus();
-    const std::optional<double> focalLength = ShowProjectionTable(this, state_, picture_);
-    if (focalLength) {
-        // A lens taken from the table is a focal length typed into its field.
-        QWidget* field = GetDlgItem(IDC_FOCAL_LENGTH);
-        edited_.focalLengthText = FormatOneDecimal(*focalLength);
-        UpdateData(false);
-        CommitEdits(field);
-    }
+    if (const std::optional<ChosenLens> lens = ShowProjectionTable(this, state_, picture_))
+        TakeLens(*lens);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void CProjectionDlg::TakeLens(const ChosenLens& lens) {
+    if (lens.taking == LensTaking::AtDistance) {
+        // The row's image at the distance shown: a plain click of the image width's "Bepalen",
+        // so the distance stays when the lens comes in.
+        state_.resultType = ResultImageWidth;
+        DetermineResult(ImageWidthButton, false);
+    }
+    // The lens is a focal length typed into its field.
+    edited_.focalLengthText = FormatOneDecimal(lens.focalLength);
+    UpdateData(false);
+    CommitEdits(GetDlgItem(IDC_FOCAL_LENGTH));
+    if (lens.taking == LensTaking::FillScreen) {
+        // Then Ctrl+"Bepalen" of the distance: the image fills the screen.
+        state_.resultType = ResultDistance;
+        DetermineResult(DistanceButton, true);
+    }
 }
 
 bool CProjectionDlg::OnMouseWheel(unsigned, short zDelta, QPoint) {

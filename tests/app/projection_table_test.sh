@@ -2,7 +2,8 @@
 # Runs the Vistamat executable under its own Xvfb: opens the projection table from the window
 # menu, double-clicks the 150 mm row, and closes; the calculator must then hold 150.0 mm,
 # which the settings file shows after the close. A second run takes the next lens with Ctrl+T,
-# Down and Enter; a third leaves the table with Escape and changes nothing.
+# Down and Enter; a third leaves the table with Escape and changes nothing. With the distance
+# computed, Enter keeps the distance and Shift+Enter fills the screen.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -68,4 +69,32 @@ table_run "key Down" "key Return"
 table_run "key Down" "key Escape"
 [ "$(value "$settings" 'Focal%20Length')" = 1800 ] ||
   fail "Escape changed the focal length: $(grep Focal "$settings")"
+# width_run KEY...: a run from the default settings that types 103 cm into the image width (the
+# distance is computed: 2.663793 m, shown as 2.66 m), opens the table with Ctrl+T, moves to the
+# 45 mm row by type-ahead, presses the keys in it and closes.
+width_run() {
+  rm -f "$settings"
+  start "$program"
+  act "$started_window" "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab" "type 103" \
+    "key Return" "key ctrl+t"
+  table=$(table_window)
+  act "$table" "type 45" "sleep 0.3" "$@"
+  table_closed
+  close "$started_window" "$started_pid"
+}
+
+# Fourth run: Enter on the 45 mm row gives what the row promised: 45 mm at 2.66 m, the image
+# width computed (2.66 x 34.8 / 45 = 2.06 m).
+width_run "key Return"
+[ "$(value "$settings" 'Focal%20Length')" = 450 ] ||
+  fail "45 mm not taken: $(grep Focal "$settings")"
+[ "$(value "$settings" Distance)" = 266 ] || fail "the distance moved: $(grep Dist "$settings")"
+[ "$(value "$settings" 'Result%20Type')" = 2 ] || fail "the image width is not computed"
+
+# Fifth run: Shift+Enter on the 45 mm row fills the screen: 2.979359 x 45 / 34.8 = 3.85 m.
+width_run "key shift+Return"
+[ "$(value "$settings" 'Focal%20Length')" = 450 ] ||
+  fail "45 mm not taken: $(grep Focal "$settings")"
+[ "$(value "$settings" Distance)" = 385 ] || fail "the screen not filled: $(grep Dist "$settings")"
+[ "$(value "$settings" 'Result%20Type')" = 1 ] || fail "the distance is not computed"
 echo "projection table under X: every check passed"

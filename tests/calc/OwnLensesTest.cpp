@@ -33,7 +33,8 @@ void ExpectImage(const ImageAtDistance& got, const Image& want) {
     EXPECT_EQ(got.overflow, want.overflow);
 }
 
-// Worked out by hand: the image fills the screen's height when the slide (34.8 : 23.4) is
+// Worked out by hand (widths and heights in whole centimetres, truncated; coverage in whole
+// percent, truncated): the image fills the screen's height when the slide (34.8 : 23.4) is
 // narrower than the screen, else its width, plus half a centimetre; the fill focal length
 // is distance x 34.8 / that width, rounded to a tenth and held within the zoom's range.
 struct ZoomCase {
@@ -58,7 +59,7 @@ const ZoomCase kZooms[] = {
      "81.8",
      true,
      {297, 200, 99, false},
-     {200, 298, 66, true},
+     {200, 297, 66, true},
      "5.99",
      "10.27"},
     {"fill below 110-200: the short end",
@@ -69,7 +70,7 @@ const ZoomCase kZooms[] = {
      2000,
      "110.0",
      false,
-     {221, 149, 54, false},
+     {221, 148, 54, false},
      {148, 221, 49, true},
      "9.42",
      "17.12"},
@@ -105,7 +106,7 @@ const ZoomCase kZooms[] = {
      1200,
      "86.8",
      true,
-     {200, 135, 67, false},
+     {200, 134, 67, false},
      {134, 200, 67, false},
      "3.46",
      "6.91"},
@@ -118,7 +119,7 @@ const ZoomCase kZooms[] = {
      "81.8",
      true,
      {297, 200, 99, false},
-     {200, 298, 66, true},
+     {200, 297, 66, true},
      "7.00",
      "7.71"},
 };
@@ -163,8 +164,8 @@ const BeamerCase kBeamers[] = {
      BeamerFormat::Wide16x9,
      "4.51",
      "6.01",
-     {466, 263, 100, true},
-     {350, 197, 98, true}},
+     {466, 262, 100, true},
+     {350, 196, 98, true}},
     {"4:3 narrower than a 3:2 screen",
      300,
      200,
@@ -175,7 +176,7 @@ const BeamerCase kBeamers[] = {
      "2.67",
      "3.21",
      {700, 525, 100, true},
-     {583, 438, 100, true}},
+     {583, 437, 100, true}},
     {"16:10 wider than a square screen",
      200,
      200,
@@ -185,7 +186,7 @@ const BeamerCase kBeamers[] = {
      BeamerFormat::Wide16x10,
      "1.60",
      "3.21",
-     {625, 391, 100, true},
+     {625, 390, 100, true},
      {312, 195, 97, true}},
     {"1:1 narrower than a 3:2 screen, image inside",
      300,
@@ -221,7 +222,7 @@ TEST(OwnLensRows, FixedLensIsTheStandardRowOfItsFocalLength) {
     ASSERT_TRUE(row.FocalLength().has_value());
     EXPECT_DOUBLE_EQ(*row.FocalLength(), 85.0);
     // 7 x 34.8 / 85 = 2.8659 m; height x 23.4 / 34.8 = 1.9271 m; 2.8659 x 1.9271 / 6 = 92 %.
-    ExpectImage(row.setting.landscape, {286, 193, 92, false});
+    ExpectImage(row.setting.landscape, {286, 192, 92, false});
     // It fills the screen at (2 x 34.8 / 23.4 + 0.005) m x 85 / 34.8 = 7.277 m.
     EXPECT_EQ(FormatTwoDecimals(row.setting.fitDistance), "7.28");
     EXPECT_FALSE(row.setting.current);

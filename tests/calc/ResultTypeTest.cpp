@@ -95,7 +95,7 @@ TEST(FitImageToScreen, FitsTheImageAndSolvesForTheButtonsQuantity) {
 
 TEST(FitImageToScreen, TheFieldShowsTheFittedWidthToTheNearestCentimetre) {
     ProjectionState state;
-    state.FitImageToScreen(0);
+    state.FitImageToScreen(FocalLengthButton);
     const EditedValues shown = DisplayedValuesOf(state);
     EXPECT_EQ(shown.imageWidthCm, 297); // 2.974359 m fitted
     EXPECT_EQ(shown.focalLengthText, "81.8");

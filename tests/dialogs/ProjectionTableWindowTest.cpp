@@ -87,6 +87,14 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
         const char* name;
         std::function<void(ProjectionTableWindow&)> act;
         std::optional<double> chosen;
+        LensTaking taking = LensTaking::AtDistance;
+    };
+    const auto doubleClick = [](ProjectionTableWindow& t, const char* row,
+                                Qt::KeyboardModifiers modifiers) {
+        QTableWidget* lenses = t.Lenses();
+        const QRect cell = lenses->visualItemRect(lenses->item(t.RowOf(row), 2));
+        QTest::mouseClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(lenses->viewport(), Qt::LeftButton, modifiers, cell.center());
     };
     const Case cases[] = {
         {"Enter takes the current lens, selected at the start",
@@ -99,13 +107,22 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
          },
          120.0},
         {"double-click on the 150 mm row",
+         [doubleClick](ProjectionTableWindow& t) { doubleClick(t, "150.0", {}); }, 150.0},
+        {"Shift+Enter asks for the filled screen",
          [](ProjectionTableWindow& t) {
-             QTableWidget* lenses = t.Lenses();
-             const QRect cell = lenses->visualItemRect(lenses->item(t.RowOf("150.0"), 2));
-             QTest::mouseClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
-             QTest::mouseDClick(lenses->viewport(), Qt::LeftButton, {}, cell.center());
+             QTest::keyClick(t.Lenses(), Qt::Key_Up);
+             QTest::keyClick(t.Lenses(), Qt::Key_Return, Qt::ShiftModifier);
          },
-         150.0},
+         85.0, LensTaking::FillScreen},
+        {"Shift+double-click on the 150 mm row",
+         [doubleClick](ProjectionTableWindow& t) { doubleClick(t, "150.0", Qt::ShiftModifier); },
+         150.0, LensTaking::FillScreen},
+        {"\"Schermvullend\" on the row below the current one",
+         [](ProjectionTableWindow& t) {
+             QTest::keyClick(t.Lenses(), Qt::Key_Down);
+             t.Press(IDC_TABLE_FILL_SCREEN);
+         },
+         105.0, LensTaking::FillScreen},
         {"Escape", [](ProjectionTableWindow& t) { QTest::keyClick(t.Lenses(), Qt::Key_Escape); },
          std::nullopt},
         {"a row chosen, then Escape",
@@ -123,6 +140,10 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
         c.act(*this);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->ChosenFocalLength(), c.chosen);
+        if (c.chosen) {
+            ASSERT_TRUE(dialog->Chosen());
+            EXPECT_EQ(dialog->Chosen()->taking, c.taking);
+        }
         EXPECT_EQ(dialog->result(), c.chosen ? QDialog::Accepted : QDialog::Rejected);
     }
 }
@@ -130,8 +151,11 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
 TEST_F(ProjectionTableWindow, TheKeyboardReachesTheDistanceTableAndTheButtons) {
     Open();
     auto* tabs = Control<QTabWidget>(*dialog, IDC_TABLE_TABS);
-    // Tab leaves the lens table for the first button; the arrows stay inside the table.
+    // Tab leaves the lens table for the button below it, then the window's first button; the
+    // arrows stay inside the table.
     QTest::keyClick(Lenses(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_FILL_SCREEN));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_COPY));
     Lenses()->setFocus();
     QTest::keyClick(Lenses(), Qt::Key_Tab, Qt::ControlModifier);
@@ -159,7 +183,8 @@ TEST_F(ProjectionTableWindow, EnterInTheDistanceRangeTakesTheNumberAndKeepsTheWi
 
 TEST_F(ProjectionTableWindow, TheWindowShowsTheTablesOfTheCalculation) {
     state.distanceMax = 1000;
-    state.FitImageToScreen(0); // the focal length is computed: 81.76 mm, not in the list
+    state.FitImageToScreen(
+        FocalLengthButton); // the focal length is computed: 81.76 mm, not in the list
     Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("AV Holvaro - Projectietabel"));
     EXPECT_TRUE(dialog->isSizeGripEnabled());
@@ -247,7 +272,7 @@ TEST_F(ProjectionTableWindow, CopyAndSaveGiveTheVisibleTableAsNumbersThatReadBac
              s.slideWidth = 24.0;
              s.slideHeight = 36.0;
              s.distanceMax = 1000;
-             s.FitImageToScreen(0);
+             s.FitImageToScreen(FocalLengthButton);
          }},
     };
     for (const Case& c : cases) {
