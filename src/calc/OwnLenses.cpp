@@ -86,6 +86,10 @@ LensProblem CheckLens(const OwnLens& lens, std::int32_t focalMin, std::int32_t f
     return LensProblem::UnknownKind;
 }
 
+LensSeries OwnLensList::Shown() const {
+    return series.value_or(lenses.empty() ? LensSeries::Standard : LensSeries::Own);
+}
+
 std::optional<double> OwnLensRow::FocalLength() const {
     if (lens.kind == LensKind::Beamer)
         return std::nullopt;

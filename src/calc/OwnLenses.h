@@ -40,6 +40,20 @@ struct OwnLens {
 // The format's width and height, e.g. 16 and 9.
 std::array<int, 2> FormatSides(BeamerFormat format);
 
+// Which lenses the projection table lists per lens.
+enum class LensSeries : int { Own = 0, Standard = 1 };
+
+// The user's list and the series the table shows.
+struct OwnLensList {
+    std::vector<OwnLens> lenses;
+    std::optional<LensSeries> series; // none until the user chose one
+
+    // The series shown: the one chosen, else the own lenses once there are any.
+    LensSeries Shown() const;
+
+    bool operator==(const OwnLensList&) const = default;
+};
+
 // Why a lens cannot stand as it is.
 enum class LensProblem {
     None,

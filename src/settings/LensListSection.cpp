@@ -58,8 +58,8 @@ std::optional<OwnLens> ReadEntry(const ProfileStore& store, int entry, std::int3
 
 } // namespace
 
-LensListSettings LoadLensList(const ProfileStore& store, std::int32_t focalMax) {
-    LensListSettings settings;
+OwnLensList LoadLensList(const ProfileStore& store, std::int32_t focalMax) {
+    OwnLensList settings;
     for (int entry = 1; entry <= kMaxOwnLenses; ++entry) {
         if (std::optional<OwnLens> lens = ReadEntry(store, entry, focalMax))
             settings.lenses.push_back(std::move(*lens));
@@ -71,7 +71,7 @@ LensListSettings LoadLensList(const ProfileStore& store, std::int32_t focalMax) 
     return settings;
 }
 
-void SaveLensList(ProfileStore& store, const LensListSettings& settings) {
+void SaveLensList(ProfileStore& store, const OwnLensList& settings) {
     const int count = std::min(static_cast<int>(settings.lenses.size()), kMaxOwnLenses);
     for (int entry = 1; entry <= count; ++entry) {
         const OwnLens& lens = settings.lenses[static_cast<std::size_t>(entry - 1)];

@@ -12,23 +12,15 @@ class ProfileStore;
 // projection table shows, beside the calculator's "Settings".
 inline constexpr std::string_view LensListSection = "My Lenses";
 
-// Which lenses the projection table lists per lens.
-enum class LensSeries : int { Own = 0, Standard = 1 };
-
 // The largest focal maximum the options allow, in tenths of a millimetre: a stored lens up
 // to it is kept even when the calculator's maximum is lower now.
 inline constexpr std::int32_t kStoredFocalCeiling = 20000;
 
-struct LensListSettings {
-    std::vector<OwnLens> lenses;
-    std::optional<LensSeries> series; // none until the user chose one
-};
-
 // Reads entries 1 to kMaxOwnLenses in order. An entry that is absent, damaged or not a lens
 // the calculator could use (CheckLens, with focal lengths up to the larger of focalMax and
 // kStoredFocalCeiling) is left out; the others are kept.
-LensListSettings LoadLensList(const ProfileStore& store, std::int32_t focalMax);
+OwnLensList LoadLensList(const ProfileStore& store, std::int32_t focalMax);
 
 // Writes the list (at most kMaxOwnLenses entries) and the series in one sync; entries left
 // over from a longer list are emptied.
-void SaveLensList(ProfileStore& store, const LensListSettings& settings);
+void SaveLensList(ProfileStore& store, const OwnLensList& settings);

@@ -78,6 +78,8 @@ protected:
     void TakeLens(const ChosenLens& lens);
     // The user's own lenses: a list changed there is kept and saved at once.
     void OnLensList();
+    // Writes the user's lenses and the table's series to the store at once.
+    void SaveLensList() const;
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:
@@ -114,7 +116,7 @@ private:
     StaticFrame* previewPane = nullptr;
     QIcon appIcon;
     std::string lastImagePath_;
-    LensListSettings lensList_;
+    OwnLensList lensList_;
     PictureBuffer picture_;
     PreviewImage preview_;
 };

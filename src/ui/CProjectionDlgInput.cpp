@@ -155,7 +155,13 @@ void CProjectionDlg::OnProjectionTable() {
     QWidget* focus = GetFocus();
     if (focus)
         focus->clearFocus();
-    if (const std::optional<ChosenLens> lens = ShowProjectionTable(this, state_, picture_))
+    OwnLensList own = lensList_;
+    const std::optional<ChosenLens> lens = ShowProjectionTable(this, state_, picture_, &own);
+    if (own != lensList_) {
+        lensList_ = own;
+        SaveLensList();
+    }
+    if (lens)
         TakeLens(*lens);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);

@@ -13,10 +13,14 @@ void CProjectionDlg::OnLensList() {
                               AddHalfAndTruncate(state_.focalLength * 10)};
     if (const auto lenses = EditLensList(this, input)) {
         lensList_.lenses = *lenses;
-        CWinApp* app = AfxGetApp();
-        if (app && app->GetProfileStore())
-            SaveLensList(*app->GetProfileStore(), lensList_);
+        SaveLensList();
     }
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void CProjectionDlg::SaveLensList() const {
+    CWinApp* app = AfxGetApp();
+    if (app && app->GetProfileStore())
+        ::SaveLensList(*app->GetProfileStore(), lensList_);
 }

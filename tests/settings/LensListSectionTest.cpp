@@ -25,7 +25,7 @@ std::string Key(int entry, const char* field) {
 TEST(LensListSection, SavedListComesBackWholeInOrder) {
     MemoryProfileStore store;
     SaveLensList(store, {kSample, LensSeries::Standard});
-    const LensListSettings loaded = LoadLensList(store, 3000);
+    const OwnLensList loaded = LoadLensList(store, 3000);
     EXPECT_EQ(loaded.lenses, kSample);
     EXPECT_EQ(loaded.series, LensSeries::Standard);
     // Written in its own section, readable by hand.
@@ -37,7 +37,7 @@ TEST(LensListSection, SavedListComesBackWholeInOrder) {
 
 TEST(LensListSection, EmptyStoreGivesNoLensesAndNoSeries) {
     MemoryProfileStore store;
-    const LensListSettings loaded = LoadLensList(store, 3000);
+    const OwnLensList loaded = LoadLensList(store, 3000);
     EXPECT_TRUE(loaded.lenses.empty());
     EXPECT_FALSE(loaded.series.has_value());
 }
@@ -46,7 +46,7 @@ TEST(LensListSection, ShorterListLeavesNoOldEntriesBehind) {
     MemoryProfileStore store;
     SaveLensList(store, {kSample, LensSeries::Own});
     SaveLensList(store, {{kSample[3]}, LensSeries::Own});
-    const LensListSettings loaded = LoadLensList(store, 3000);
+    const OwnLensList loaded = LoadLensList(store, 3000);
     EXPECT_EQ(loaded.lenses, std::vector<OwnLens>{kSample[3]});
 }
 
@@ -76,7 +76,7 @@ TEST(LensListSection, DamagedEntriesAreDroppedTheRestKept) {
             store.SetText("My Lenses", Key(2, d.field), d.text);
         else
             store.Remove("My Lenses", Key(2, d.field));
-        const LensListSettings loaded = LoadLensList(store, 3000);
+        const OwnLensList loaded = LoadLensList(store, 3000);
         EXPECT_EQ(loaded.lenses,
                   (std::vector<OwnLens>{kSample[0], kSample[2], kSample[3], kSample[4]}));
     }
@@ -97,7 +97,7 @@ TEST(LensListSection, DamagedBeamerEntriesAreDropped) {
         MemoryProfileStore store;
         SaveLensList(store, {kSample, std::nullopt});
         store.SetText("My Lenses", Key(3, d.field), d.text);
-        const LensListSettings loaded = LoadLensList(store, 3000);
+        const OwnLensList loaded = LoadLensList(store, 3000);
         EXPECT_EQ(loaded.lenses,
                   (std::vector<OwnLens>{kSample[0], kSample[1], kSample[3], kSample[4]}));
     }
@@ -115,7 +115,7 @@ TEST(LensListSection, HandWrittenEntriesWithGapsAreRead) {
     store.SetText("My Lenses", "Lens 51 From", "900");
     store.SetText("My Lenses", "Lens 51 To", "900");
     store.SetText("My Lenses", "Table Series", "7");
-    const LensListSettings loaded = LoadLensList(store, 3000);
+    const OwnLensList loaded = LoadLensList(store, 3000);
     EXPECT_EQ(loaded.lenses, (std::vector<OwnLens>{{"", LensKind::Fixed, 1350, 1350},
                                                    {"", LensKind::Zoom, 1100, 2000}}));
     EXPECT_FALSE(loaded.series.has_value());
