@@ -112,9 +112,10 @@ QLayout* CLensListDlg::MakeListButtons() {
     up_ = Button(IDC_LENS_UP, QStringLiteral("Omhoo&g"));
     down_ = Button(IDC_LENS_DOWN, QStringLiteral("Om&laag"));
     connect(add_, &QPushButton::clicked, this, [this] {
-        const std::int32_t focal = std::clamp(input_.currentFocal, input_.focalMin,
-                                              std::max(input_.focalMin, input_.focalMax));
-        Add({std::string(), LensKind::Fixed, focal, focal});
+        // A new lens of 90 mm, as far as the focal limits allow, its name ready for typing.
+        const std::int32_t focal =
+            std::clamp(900, input_.focalMin, std::max(input_.focalMin, input_.focalMax));
+        Add({"Nieuw objectief", LensKind::Fixed, focal, focal});
     });
     connect(addCurrent_, &QPushButton::clicked, this, [this] {
         Add({std::string(), LensKind::Fixed, input_.currentFocal, input_.currentFocal});
@@ -161,7 +162,9 @@ QLayout* CLensListDlg::MakeEditor() {
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Naam"), name_);
     form->addRow(QStringLiteral("&Soort"), kind_);
-    form->addRow(QStringLiteral("&Van"), values);
+    auto* fromLabel = new QLabel(QStringLiteral("&Van"));
+    fromLabel->setBuddy(from_);
+    form->addRow(fromLabel, values);
     form->addRow(QStringLiteral("&Formaat"), format_);
     return form;
 }

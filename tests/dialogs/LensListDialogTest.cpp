@@ -52,6 +52,8 @@ TEST_F(LensListDialogTest, AddAZoomByKeysAndTakeTheList) {
     EXPECT_FALSE(Get<QLineEdit>(IDC_LENS_NAME)->isEnabled()) << "nothing to edit yet";
     Alt(Qt::Key_T); // Toevoegen: a fixed lens, the name field ready for typing
     ASSERT_EQ(Focus(), Get<QLineEdit>(IDC_LENS_NAME));
+    EXPECT_EQ(Get<QLineEdit>(IDC_LENS_NAME)->selectedText(), "Nieuw objectief");
+    EXPECT_EQ(Get<QLineEdit>(IDC_LENS_FROM)->text(), "90.0");
     Type("Vario 70-120");
     Key(Qt::Key_Tab);
     ASSERT_EQ(Focus(), Get<QComboBox>(IDC_LENS_KIND));
@@ -171,6 +173,23 @@ TEST_F(LensListDialogTest, AddCurrentReorderAndRemoveByKeys) {
     EXPECT_FALSE(Get<QPushButton>(IDC_LENS_REMOVE)->isEnabled());
     Key(Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(LensListDialogTest, EveryFieldHasItsAccessKey) {
+    Open({{"Beamer", LensKind::Beamer, 150, 200}});
+    const struct {
+        Qt::Key key;
+        int field;
+    } keys[] = {{Qt::Key_N, IDC_LENS_NAME},
+                {Qt::Key_S, IDC_LENS_KIND},
+                {Qt::Key_V, IDC_LENS_FROM},
+                {Qt::Key_O, IDC_LENS_TO},
+                {Qt::Key_F, IDC_LENS_FORMAT}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.field);
+        QTest::keyClick(dialog.get(), k.key, Qt::AltModifier);
+        EXPECT_EQ(Focus(), Get<QWidget>(k.field));
+    }
 }
 
 TEST_F(LensListDialogTest, FiftyEntriesAtMost) {

@@ -186,6 +186,10 @@ void ExpectEveryTextFits(QWidget& window) {
             continue;
         ++texts;
         SCOPED_TRACE(control->objectName().toStdString());
+        // Without a buddy a label draws an access key's ampersand as it stands.
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->buddy()) {
+            EXPECT_FALSE(label->text().contains('&')) << label->text().toStdString();
+        }
         EXPECT_LE(drawn->text.width(), drawn->room.width())
             << "too wide: " << drawn->text.width() << " in " << Describe(drawn->room).toStdString();
         EXPECT_LE(drawn->text.height(), drawn->room.height())
