@@ -14,6 +14,7 @@ packages=(
   clang-format
   desktop-file-utils
   poppler-utils
+  gnumeric locales
 )
 
 missing=()

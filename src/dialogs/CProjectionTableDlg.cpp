@@ -9,6 +9,7 @@
 #include "SaveFileDialog.h"
 #include "SetupSheet.h"
 #include "TableExport.h"
+#include "WholeFile.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -20,11 +21,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -143,6 +144,12 @@ void FillTableWidget(QTableWidget& view, const TextTable& table) {
         }
     }
     view.setUpdatesEnabled(true);
+}
+
+// Exports are for the user's spreadsheet: numbers with the system locale's decimal separator
+// (the window keeps the calculator's full stop).
+ExportFormat UsersFormat() {
+    return ExportFormatFor(QLocale::system().decimalPoint().toStdString());
 }
 
 // Shift asks for the screen-filling distance as well.
@@ -341,11 +348,8 @@ void CProjectionTableDlg::RebuildDistances() {
                       QStringLiteral("Buiten het bereik van de projectie-afstand"));
     }
     FitColumns(*distanceTable_, distanceText_);
-    distanceNote_->setText(
-        table.cut
-            ? QStringLiteral("Alleen de eerste %1 afstanden worden getoond.").arg(kMaxDistanceRows)
-            : QString());
-    distanceNote_->setVisible(table.cut);
+    distanceNote_->setText(FromUtf8(distanceText_.note));
+    distanceNote_->setVisible(!distanceText_.note.empty());
 }
 
 const TextTable& CProjectionTableDlg::VisibleText() const {
@@ -384,7 +388,8 @@ void CProjectionTableDlg::ChooseRow(int row, LensTaking taking) {
 }
 
 void CProjectionTableDlg::Copy() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparated(VisibleText())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(TabSeparated(VisibleText(), UsersFormat())));
 }
 
 void CProjectionTableDlg::Save() {
@@ -396,12 +401,8 @@ void CProjectionTableDlg::Save() {
                                         : QStringLiteral("projectietabel.csv")});
     if (!path)
         return;
-    QSaveFile file(*path);
-    const std::string text = CommaSeparated(VisibleText());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    const std::string text = CommaSeparated(VisibleText(), UsersFormat());
+    if (!WriteWholeFile(*path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
         NotWritten(this, *path);
     }
 }

@@ -72,5 +72,9 @@ TextTable DistanceTableText(const DistanceTable& distances) {
         }
         cells.push_back(row.inRange ? std::string() : std::string("afstand buiten bereik"));
     }
+    if (distances.cut) {
+        table.note =
+            "Alleen de eerste " + std::to_string(kMaxDistanceRows) + " afstanden worden getoond.";
+    }
     return table;
 }

@@ -4,8 +4,10 @@
 #include "Numbers.h"
 #include "PreviewImage.h"
 #include "ProjectionTable.h"
+#include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -110,6 +112,8 @@ QString SetupSheetHtml(const SetupSheet& sheet) {
         html += QStringLiteral("<p>En nog %1 afstanden; kies een grotere stap of een kleiner "
                                "bereik om ze af te drukken.</p>")
                     .arg(sheet.distances.rows.size() - kSheetDistanceRows);
+    if (!sheet.distances.note.empty())
+        html += QStringLiteral("<p>%1</p>").arg(Text(sheet.distances.note));
     return html;
 }
 
@@ -146,11 +150,14 @@ void PaintSetupSheet(QPainter& painter, const QRectF& page, const SetupSheet& sh
     painter.restore();
 }
 
-bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    writer.setResolution(300);
+namespace {
+
+// The sheet as PDF into an open device.
+bool WritePdf(QIODevice& device, const SetupSheet& sheet, const QPageLayout& layout,
+              int resolution) {
+    QPdfWriter writer(&device);
+    writer.setPageLayout(layout);
+    writer.setResolution(resolution);
     writer.setTitle(QStringLiteral("Vistamat: opstelling"));
     writer.setCreator(QStringLiteral("Vistamat"));
     QPainter painter;
@@ -160,7 +167,30 @@ bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
     return painter.end();
 }
 
+// Writes the sheet as a new file that takes path's place only when it is whole: a file that
+// was there stays as it was when anything fails.
+bool WritePdfFile(const QString& path, const SetupSheet& sheet, const QPageLayout& layout,
+                  int resolution) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    return WritePdf(buffer, sheet, layout, resolution) && WriteWholeFile(path, pdf);
+}
+
+} // namespace
+
+bool WriteSetupSheetPdf(const QString& path, const SetupSheet& sheet) {
+    return WritePdfFile(path, sheet,
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                        300);
+}
+
 bool PrintSetupSheet(QPrinter& printer, const SetupSheet& sheet) {
+    // A printer that writes a PDF file writes it whole or not at all, as the PDF button does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return WritePdfFile(printer.outputFileName(), sheet, printer.pageLayout(),
+                            printer.resolution());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

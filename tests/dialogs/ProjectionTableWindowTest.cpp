@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -26,7 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +333,116 @@ TEST_F(ProjectionTableWindow, ASaveThatCannotBeWrittenSaysSoAndACancelledOneWrit
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// Writes that grow a file beyond a size fail (EFBIG), for root as for anyone, while the
+// limit lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+// A file that cannot be written whole (the disk full, here: a file size limit) leaves the
+// file that was there as it was, whether the PDF button, a printer writing a file or the CSV
+// save wrote it.
+TEST_F(ProjectionTableWindow, AFailedOverwriteLeavesTheOldFileWhole) {
+    const QByteArray old("%PDF-1.4 the set-up sheet of yesterday\n");
+    const char* const names[] = {"blad.pdf", "druk.pdf", "tabel.csv"};
+    for (const char* name : names) {
+        QFile file(QString::fromStdString(dir.Utf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Open();
+    const TextTable& lenses = dialog->LensText();
+    const TextTable& distances = dialog->DistanceText();
+    const auto print = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(dir.Utf8("druk.pdf")));
+        return PrintSetupSheet(printer, {state, picture, lenses, distances});
+    };
+    // A thousand distances make a CSV file of far more than 4096 bytes.
+    Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
+    SetRange(0.05, 500, 0.05);
+    const auto write = [this] {
+        SaveAs("blad.pdf");
+        Press(IDC_TABLE_PDF);
+        SaveAs("tabel.csv");
+        Press(IDC_TABLE_SAVE);
+    };
+    {
+        const FileSizeLimit limit(4096);
+        write();
+        EXPECT_FALSE(print());
+    }
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const auto& box : boxes.shown)
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("kon niet worden geschreven.")));
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(name), old);
+    }
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
+
+    // Without the limit they become whole files: sheets of one page, the table to its note.
+    write();
+    EXPECT_TRUE(print());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    for (const char* name : {"blad.pdf", "druk.pdf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(Read(name).size(), 4096);
+        EXPECT_TRUE(Read(name).trimmed().endsWith("%%EOF"));
+    }
+    EXPECT_TRUE(Read("tabel.csv").endsWith("Alleen de eerste 1000 afstanden worden getoond.\r\n"));
+}
+
+// A distance table cut at its thousandth row says so wherever it goes.
+TEST_F(ProjectionTableWindow, ACutTableSaysSoInTheWindowTheClipboardAndTheCsv) {
+    const QString note = QStringLiteral("Alleen de eerste 1000 afstanden worden getoond.");
+    Open();
+    Control<QTabWidget>(*dialog, IDC_TABLE_TABS)->setCurrentIndex(DistanceTab);
+    SetRange(0.05, 500, 0.05);
+    auto* shown = Control<QLabel>(*dialog, IDC_DISTANCE_NOTE);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), note);
+    Press(IDC_TABLE_COPY);
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(copied.size(), 1 + 1000 + 1 + 1); // header, rows, note, and after the last break
+    EXPECT_TRUE(copied[1000].startsWith(QStringLiteral("50.00\t"))); // the thousandth row
+    EXPECT_EQ(copied[1001], note);
+    SaveAs("afstanden.csv");
+    Press(IDC_TABLE_SAVE);
+    const QStringList saved =
+        QString::fromUtf8(Read("afstanden.csv")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(saved.size(), 1 + 1000 + 1 + 1);
+    EXPECT_TRUE(saved[1000].startsWith(QStringLiteral("50.00,")));
+    EXPECT_EQ(saved[1001], note);
+
+    // A table that is not cut has no note.
+    SetRange(2, 20, 1);
+    EXPECT_FALSE(shown->isVisible());
+    Press(IDC_TABLE_COPY);
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(note));
+}
+
 // A printer that cannot start (here: printing to a file in a folder that does not exist)
 // is a failure the window can report; a printer that can start prints the sheet.
 TEST(SetupSheetPrint, APrinterThatCannotStartIsAFailure) {
@@ -384,7 +500,8 @@ TEST_F(ProjectionTableWindow, ThePdfIsOneSetUpSheetHoldingTheFigures) {
          0.05,
          500,
          0.05,
-         {"90.0 mm", "0.05 6 4 3", "2.50", "afstand buiten bereik", "En nog 950 afstanden"},
+         {"90.0 mm", "0.05 6 4 3", "2.50", "afstand buiten bereik", "En nog 950 afstanden",
+          "Alleen de eerste 1000 afstanden worden getoond."},
          {"2.55"}},
     };
     for (const Case& c : cases) {
