@@ -24,7 +24,7 @@ void AddRemark(std::string& remarks, const std::string& remark) {
 std::vector<std::string> ZoomCells(const OwnLensRow& row) {
     std::vector<std::string> cells = StandardCells(row.setting);
     if (!row.settingInside)
-        cells[LensFocalLength] = "-";
+        cells[LensFocalLength] = std::string(1, '-'); // no fill within the range
     cells[LensFitDistance] = Range(FormatTwoDecimals(row.ends[0].fitDistance),
                                    FormatTwoDecimals(row.ends[1].fitDistance));
     std::string remark = "zoom " + LensValues(row.lens) + " mm";
