@@ -105,6 +105,12 @@ CLensListDlg::CLensListDlg(const LensListInput& input, QWidget* owner)
     resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 70, 0)));
 }
 
+// The fields' focus loss while the window goes finds the list gone: nothing to take then.
+CLensListDlg::~CLensListDlg() {
+    for (QLineEdit* field : {name_, from_, to_})
+        field->disconnect(this);
+}
+
 QLayout* CLensListDlg::MakeListButtons() {
     add_ = Button(IDC_LENS_ADD, QStringLiteral("&Toevoegen"));
     addCurrent_ = Button(IDC_LENS_ADD_CURRENT, QStringLiteral("&Huidige toevoegen"));

@@ -28,6 +28,7 @@ struct LensListInput {
 class CLensListDlg : public QDialog {
 public:
     explicit CLensListDlg(const LensListInput& input, QWidget* owner = nullptr);
+    ~CLensListDlg() override;
 
     const std::vector<OwnLens>& Lenses() const { return lenses_; }
 
