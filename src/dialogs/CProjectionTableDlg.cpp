@@ -467,6 +467,8 @@ void CProjectionTableDlg::FillOwnLensTable() {
     lensRows_.clear();
     lensText_ = OwnLensTableText(ownRows_);
     FillTableWidget(*lensTable_, lensText_);
+    for (int r = 0; r < lensTable_->rowCount(); ++r) // names read from the left
+        lensTable_->item(r, kOwnNameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int currentRow = 0;
     for (int r = static_cast<int>(ownRows_.size()) - 1; r >= 0; --r) {
         const OwnLensRow& row = ownRows_[static_cast<std::size_t>(r)];
