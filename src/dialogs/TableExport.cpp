@@ -79,9 +79,9 @@ std::string TabSeparated(const TextTable& table, const ExportFormat& format) {
 
 std::string CommaSeparated(const TextTable& table, const ExportFormat& format) {
     const char separator = format.fieldSeparator;
-    const std::string special = std::string(1, separator) + "\"\r\n";
-    return Lines(table, format, separator, "\r\n", [&special](const std::string& cell) {
-        if (cell.find_first_of(special) == std::string::npos) {
+    const std::string needsQuotes = std::string(1, separator) + "\"\r\n";
+    return Lines(table, format, separator, "\r\n", [&needsQuotes](const std::string& cell) {
+        if (cell.find_first_of(needsQuotes) == std::string::npos) {
             return cell;
         }
         std::string quoted = "\"";
