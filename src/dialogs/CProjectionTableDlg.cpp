@@ -499,6 +499,8 @@ void CProjectionTableDlg::EditOwnLenses() {
                               AddHalfAndTruncate(state_.focalLength * 10)};
     if (const auto lenses = EditLensList(this, input)) {
         own_.lenses = *lenses;
+        // A first lens shows the own lenses, unless the user chose a series before.
+        series_->setCurrentIndex(series_->findData(static_cast<int>(own_.Shown())));
         FillLensTable();
         RebuildDistances();
     }

@@ -167,7 +167,7 @@ TEST_F(OwnLensTable, TheDistanceTableShowsAZoomOrBeamerAsItsTwoEnds) {
 }
 
 TEST_F(OwnLensTable, TheListIsEditedFromTheTable) {
-    Open({{mine[3]}, LensSeries::Own});
+    Open({{mine[3]}, std::nullopt});
     // The list's window: one more lens, "Huidige toevoegen" (90 mm), named, OK.
     QTimer::singleShot(0, dialog.get(), [] {
         auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -189,6 +189,24 @@ TEST_F(OwnLensTable, TheListIsEditedFromTheTable) {
     ASSERT_EQ(Lenses()->rowCount(), 2);
     EXPECT_EQ(Lenses()->item(1, 0)->text(), "Nog een");
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OwnLensTable, AFirstLensAddedFromTheTableIsShown) {
+    Open({});
+    QTimer::singleShot(0, dialog.get(), [] {
+        auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!list) {
+            ADD_FAILURE() << "the list's window did not open";
+            return;
+        }
+        list->findChild<QPushButton*>(QString::number(IDC_LENS_ADD))->click();
+        list->accept();
+    });
+    Control<QPushButton>(*dialog, IDC_TABLE_OWN_LENSES)->click();
+    EXPECT_EQ(Series()->currentData().toInt(), static_cast<int>(LensSeries::Own));
+    ASSERT_EQ(Lenses()->rowCount(), 1);
+    EXPECT_EQ(Lenses()->item(0, 0)->text(), "Nieuw objectief");
+    EXPECT_EQ(Lenses()->item(0, 1)->text(), "90.0");
 }
 
 } // namespace
