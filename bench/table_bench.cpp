@@ -39,6 +39,36 @@ void TableWindow(benchmark::State& run) {
     }
 }
 
+// The table over a full list of the user's own lenses: 50 entries, fixed lenses, zooms and
+// beamers in turn (a zoom or beamer is two columns of the distance table).
+void OwnLensWindow(benchmark::State& run) {
+    ProjectionState state;
+    OwnLensList own{{}, LensSeries::Own};
+    for (int i = 0; i < kMaxOwnLenses; ++i) {
+        const std::int32_t f = 250 + 50 * i;
+        switch (i % 3) {
+        case 0:
+            own.lenses.push_back({"Vast", LensKind::Fixed, f, f});
+            break;
+        case 1:
+            own.lenses.push_back({"Zoom", LensKind::Zoom, f, f + 500});
+            break;
+        default:
+            own.lenses.push_back({"Beamer", LensKind::Beamer, 50 + i, 100 + i});
+            break;
+        }
+    }
+    const PictureBuffer picture;
+    for (auto _ : run) {
+        CProjectionTableDlg dialog(state, picture, nullptr, kHundredDistances, own);
+        dialog.show();
+        QApplication::processEvents();
+        if (dialog.LensText().rows.size() != own.lenses.size() ||
+            dialog.DistanceText().rows.size() != kDistanceRows)
+            run.SkipWithError("the tables are not of the size measured");
+    }
+}
+
 void Fill(QTableWidget& view, int rows, int columns) {
     view.setColumnCount(columns);
     view.setRowCount(rows);
@@ -75,6 +105,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     benchmark::RegisterBenchmark("plain tables", PlainTables);
     benchmark::RegisterBenchmark("projection table", TableWindow);
+    benchmark::RegisterBenchmark("projection table, 50 own lenses", OwnLensWindow);
     CompareWithLimit("projection table", "plain tables", 2.0);
     return RunAgainstLimits(argc, argv);
 }

@@ -1,6 +1,8 @@
 // Any settings file: loading takes what can be read and the defaults for the rest, exactly
 // as the same texts would give from any other store; saving then leaves a clean file that
-// holds every key and reads back to exactly the state that was saved.
+// holds every key and reads back to exactly the state that was saved. The user's own lenses
+// read from the same file are each usable, at most 50, and read back as they were saved.
+#include "LensListSection.h"
 #include "MemoryProfileStore.h"
 #include "ProjectionState.h"
 #include "QSettingsProfileStore.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -97,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ProjectionState loaded;
     std::string loadedPath = "not read";
+    OwnLensList lenses;
     {
         QSettingsProfileStore store(organisation, application);
         Require(store.Location() == path, "store reads another file");
@@ -108,7 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(SameState(loaded, expected) && loadedPath == expectedPath,
                 "loaded values differ from the file's texts and the defaults");
 
+        lenses = LoadLensList(store, loaded.focalMax);
+        Require(lenses.lenses.size() <= static_cast<std::size_t>(kMaxOwnLenses),
+                "more lenses than the list holds");
+        for (const OwnLens& lens : lenses.lenses)
+            Require(CheckLens(lens, ProjectionState::focalMin,
+                              std::max(loaded.focalMax, kStoredFocalCeiling)) == LensProblem::None,
+                    "a lens the calculator cannot use was loaded");
+
         SaveSettings(store, loaded, loadedPath);
+        SaveLensList(store, lenses);
         Require(store.Sync(), "saving failed");
     }
 
@@ -140,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         QSettingsProfileStore store(organisation, application);
         LoadSettings(store, again, againPath);
+        Require(LoadLensList(store, again.focalMax) == lenses,
+                "the written file does not load the lenses that were saved");
     }
     Require(SameState(again, loaded) && againPath == loadedPath,
             "the written file does not load the state that was saved");

@@ -32,3 +32,5 @@ inline constexpr unsigned IDM_PROJECTIONTABLE = 32;
 
 // The window menu's command for the room plan (Ctrl+R).
 inline constexpr unsigned IDM_ROOMPLAN = 64;
+// The window menu's command for the user's own lenses.
+inline constexpr unsigned IDM_LENSLIST = 80;

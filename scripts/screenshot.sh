@@ -2,7 +2,8 @@
 # Builds Vistamat (or takes the executable given), starts it under a virtual X server with a
 # generated landscape photograph (a 3000 x 2000 JPEG) as the last picture, and saves pictures
 # of the calculator window as docs/screenshot.png, of its projection table as
-# docs/projection-table.png and of its room plan as docs/room-plan.png.
+# docs/projection-table.png, of its room plan as docs/room-plan.png and of the user's own
+# lenses as docs/own-lenses.png.
 set -euo pipefail
 program=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
@@ -42,6 +43,24 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME/AV Holvaro" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 quoted=$(printf '%s' "$picture" | sed 's/[\\"]/\\&/g')
 printf '[Settings]\nLast%%20Image%%20File="%s"\n' "$quoted" >"$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf"
+# Three lenses of one's own; the table shows the standard series.
+cat >>"$XDG_CONFIG_HOME/AV Holvaro/Vistamat.conf" <<'LENSES'
+[My%20Lenses]
+Lens%2001%20Name="Leitz Colorplan 90 (geijkt)"
+Lens%2001%20Kind=Fixed
+Lens%2001%20From=912
+Lens%2001%20To=912
+Lens%2002%20Name="Vario 70-120"
+Lens%2002%20Kind=Zoom
+Lens%2002%20From=700
+Lens%2002%20To=1200
+Lens%2003%20Name="Clubbeamer"
+Lens%2003%20Kind=Beamer
+Lens%2003%20From=150
+Lens%2003%20To=200
+Lens%2003%20Format=16:9
+Table%20Series=1
+LENSES
 
 # shellcheck source=xvfb.sh
 source scripts/xvfb.sh
@@ -71,6 +90,18 @@ sleep 1
 import -window "$room" "$work/room.png"
 convert "$work/room.png" -strip -colors 256 PNG8:docs/room-plan.png
 xdotool windowfocus --sync "$room" key Escape
+# The user's own lenses, from the window menu (a right click in the margin), the zoom chosen.
+height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+xdotool windowfocus --sync "$window" mousemove --window "$window" 3 $((height / 2)) click 3
+sleep 0.5
+xdotool key m
+lenses=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$program_pid" \
+  --name '^AV Holvaro - Mijn objectieven$' | tail -1)
+xdotool windowfocus --sync "$lenses" key Down
+sleep 1
+import -window "$lenses" "$work/lenses.png"
+convert "$work/lenses.png" -strip -colors 256 PNG8:docs/own-lenses.png
+xdotool windowfocus --sync "$lenses" key Escape
 sleep 0.5
 xdotool windowfocus --sync "$window" key Escape
 wait "$program_pid"
@@ -78,3 +109,4 @@ program_pid=
 echo "screenshot: docs/screenshot.png ($(stat -c %s docs/screenshot.png) bytes)"
 echo "screenshot: docs/projection-table.png ($(stat -c %s docs/projection-table.png) bytes)"
 echo "screenshot: docs/room-plan.png ($(stat -c %s docs/room-plan.png) bytes)"
+echo "screenshot: docs/own-lenses.png ($(stat -c %s docs/own-lenses.png) bytes)"

@@ -21,16 +21,6 @@ std::int32_t Tenths(double focalLength) {
     return AddHalfAndTruncate(focalLength * 10);
 }
 
-// The state as its fields show it: the distance to the centimetre, the focal length to the
-// tenth of a millimetre. A computed distance or focal length carries more digits than the
-// user sees; the table's rows are worked out from what the user sees.
-ProjectionState AsShown(const ProjectionState& state) {
-    ProjectionState shown = state;
-    shown.distance = AddHalfAndTruncate(state.distance * 100) * 0.01;
-    shown.focalLength = Tenths(state.focalLength) * 0.1;
-    return shown;
-}
-
 // The state with the given lens, its image width computed at the given distance.
 ProjectionState WithLens(const ProjectionState& state, double focalLength, double distance) {
     ProjectionState lens = state;
@@ -42,6 +32,13 @@ ProjectionState WithLens(const ProjectionState& state, double focalLength, doubl
 }
 
 } // namespace
+
+ProjectionState AsShown(const ProjectionState& state) {
+    ProjectionState shown = state;
+    shown.distance = AddHalfAndTruncate(state.distance * 100) * 0.01;
+    shown.focalLength = Tenths(state.focalLength) * 0.1;
+    return shown;
+}
 
 ImageAtDistance ImageOnScreen(const ProjectionState& lens) {
     ImageAtDistance image;
@@ -91,6 +88,10 @@ LensRow RowFor(const ProjectionState& state, const ProjectionState& shown, doubl
 
 } // namespace
 
+LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current) {
+    return RowFor(state, AsShown(state), focalLength, current);
+}
+
 std::vector<double> ListedFocalLengths(const ProjectionState& state) {
     std::vector<double> focalLengths;
     for (const std::int32_t slot : state.lensRaster.lenses) {
@@ -123,8 +124,18 @@ std::vector<LensRow> BuildLensRows(const ProjectionState& state) {
 }
 
 DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRange& range) {
-    DistanceTable table;
+    std::vector<ProjectionState> lenses;
+    for (const double focalLength : ListedFocalLengths(state))
+        lenses.push_back(WithLens(state, focalLength, state.distance));
+    DistanceTable table = BuildDistanceTable(state, lenses, range);
     table.focalLengths = ListedFocalLengths(state);
+    return table;
+}
+
+DistanceTable BuildDistanceTable(const ProjectionState& state,
+                                 const std::vector<ProjectionState>& lenses,
+                                 const DistanceRange& range) {
+    DistanceTable table;
     const std::int64_t from = range.fromCm;
     const std::int64_t to = std::max<std::int64_t>(range.toCm, from);
     const std::int64_t step = range.stepCm > 0 ? range.stepCm : to - from + 1;
@@ -136,9 +147,10 @@ DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRan
         DistanceRow& row = table.rows.emplace_back();
         row.distance = static_cast<double>(cm) * 0.01;
         row.inRange = DistanceInRange(state, row.distance);
-        row.widthsCm.reserve(table.focalLengths.size());
-        for (const double focalLength : table.focalLengths) {
-            row.widthsCm.push_back(WithLens(state, focalLength, row.distance).ImageWidthFieldCm());
+        row.widthsCm.reserve(lenses.size());
+        for (const ProjectionState& lens : lenses) {
+            row.widthsCm.push_back(
+                WithLens(lens, lens.focalLength, row.distance).ImageWidthFieldCm());
         }
     }
     return table;

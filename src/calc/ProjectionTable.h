@@ -59,8 +59,23 @@ ImageAtDistance ImageOnScreen(const ProjectionState& state);
 // terminator), in millimetres.
 std::vector<double> ListedFocalLengths(const ProjectionState& state);
 
+// The state as its fields show it: the distance to the centimetre, the focal length to the
+// tenth of a millimetre. A computed distance or focal length carries more digits than the
+// user sees; the table's rows are worked out from what the user sees.
+ProjectionState AsShown(const ProjectionState& state);
+
+// The row of one focal length at the distance the state's field shows; current marks the
+// calculator's own lens, whose image width is the state's.
+LensRow LensRowFor(const ProjectionState& state, double focalLength, bool current);
+
 // One row per listed focal length, then the current focal length when it is not among them.
 std::vector<LensRow> BuildLensRows(const ProjectionState& state);
 
 // The image width of every listed lens at every distance of the range.
 DistanceTable BuildDistanceTable(const ProjectionState& state, const DistanceRange& range);
+
+// The image width of every lens at every distance of the range: each lens is a state whose
+// focal length and slide give the width at a distance; focalLengths stays empty.
+DistanceTable BuildDistanceTable(const ProjectionState& state,
+                                 const std::vector<ProjectionState>& lenses,
+                                 const DistanceRange& range);

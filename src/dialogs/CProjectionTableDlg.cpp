@@ -1,8 +1,10 @@
 #include "CProjectionTableDlg.h"
 
+#include "CLensListDlg.h"
 #include "DisplayedValues.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "OwnLensTableText.h"
 #include "ProjectionTableIds.h"
 #include "SaveFileDialog.h"
 #include "SetupSheet.h"
@@ -11,6 +13,7 @@
 #include "WholeFile.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -155,6 +158,27 @@ LensTaking TakingFor(Qt::KeyboardModifiers modifiers) {
     return modifiers & Qt::ShiftModifier ? LensTaking::FillScreen : LensTaking::AtDistance;
 }
 
+// The current lens in bold; a fill distance out of range in red, an image larger than the
+// screen in magenta. offset: the columns before the standard ones.
+void MarkRow(QTableWidget& view, int r, const LensRow& row, int offset) {
+    if (row.current) {
+        for (int c = 0; c < view.columnCount(); ++c) {
+            QFont bold = view.item(r, c)->font();
+            bold.setBold(true);
+            view.item(r, c)->setFont(bold);
+        }
+    }
+    if (!row.fitDistanceInRange)
+        Emphasise(view.item(r, offset + LensFitDistance), kOutOfRange,
+                  QStringLiteral("Buiten het bereik van de projectie-afstand"));
+    if (row.landscape.overflow)
+        Emphasise(view.item(r, offset + LensCoverage), kOverflow,
+                  QStringLiteral("Het beeld is groter dan het scherm"));
+    if (row.upright.overflow)
+        Emphasise(view.item(r, offset + LensUprightCoverage), kOverflow,
+                  QStringLiteral("Het staande beeld is groter dan het scherm"));
+}
+
 void NotWritten(QWidget* owner, const QString& path) {
     AfxMessageBox(owner, QStringLiteral("Het bestand %1 kon niet worden geschreven.")
                              .arg(QDir::toNativeSeparators(path)));
@@ -163,8 +187,9 @@ void NotWritten(QWidget* owner, const QString& path) {
 } // namespace
 
 CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
-                                         QWidget* owner, const DistanceRange& distances)
-    : QDialog(owner), state_(state), picture_(picture) {
+                                         QWidget* owner, const DistanceRange& distances,
+                                         const OwnLensList& own)
+    : QDialog(owner), state_(state), picture_(picture), own_(own) {
     setWindowTitle(QStringLiteral("AV Holvaro - Projectietabel"));
     setSizeGripEnabled(true);
 
@@ -191,39 +216,12 @@ CProjectionTableDlg::CProjectionTableDlg(const ProjectionState& state, const Pic
 }
 
 QWidget* CProjectionTableDlg::MakeLensPage() {
-    lensRows_ = BuildLensRows(state_);
-    lensText_ = LensTableText(lensRows_);
     lensTable_ = new QTableWidget;
     lensTable_->setObjectName(QString::number(IDC_LENS_TABLE));
     lensTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lensTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     lensTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Compact(*lensTable_);
-    FillTableWidget(*lensTable_, lensText_);
-
-    int currentRow = 0;
-    for (int r = 0; r < static_cast<int>(lensRows_.size()); ++r) {
-        const LensRow& row = lensRows_[static_cast<std::size_t>(r)];
-        if (row.current) {
-            currentRow = r;
-            for (int c = 0; c < lensTable_->columnCount(); ++c) {
-                QFont bold = lensTable_->item(r, c)->font();
-                bold.setBold(true);
-                lensTable_->item(r, c)->setFont(bold);
-            }
-        }
-        if (!row.fitDistanceInRange)
-            Emphasise(lensTable_->item(r, LensFitDistance), kOutOfRange,
-                      QStringLiteral("Buiten het bereik van de projectie-afstand"));
-        if (row.landscape.overflow)
-            Emphasise(lensTable_->item(r, LensCoverage), kOverflow,
-                      QStringLiteral("Het beeld is groter dan het scherm"));
-        if (row.upright.overflow)
-            Emphasise(lensTable_->item(r, LensUprightCoverage), kOverflow,
-                      QStringLiteral("Het staande beeld is groter dan het scherm"));
-    }
-    FitColumns(*lensTable_, lensText_);
-    lensTable_->setCurrentCell(currentRow, 0);
     // A double-click is seen here first, with the keys held (Shift asks for the fill).
     lensTable_->viewport()->installEventFilter(this);
 
@@ -243,16 +241,44 @@ QWidget* CProjectionTableDlg::MakeLensPage() {
                                     "de afstand waarbij het beeld het scherm vult"));
     connect(fill, &QPushButton::clicked, this,
             [this] { ChooseRow(lensTable_->currentRow(), LensTaking::FillScreen); });
+    QPushButton* own = Button(IDC_TABLE_OWN_LENSES, "&Mijn objectieven...");
+    connect(own, &QPushButton::clicked, this, [this] { EditOwnLenses(); });
+    status_ = new QLabel;
+    status_->setObjectName(QString::number(IDC_TABLE_STATUS));
     auto* take = new QHBoxLayout;
     take->addWidget(fill);
-    take->addStretch();
+    take->addWidget(status_, 1);
+    take->addWidget(own);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(caption);
+    layout->addLayout(MakeSeriesChooser());
     layout->addWidget(lensTable_);
     layout->addLayout(take);
+    FillLensTable();
     return page;
+}
+
+void CProjectionTableDlg::FillLensTable() {
+    status_->clear();
+    if (own_.Shown() == LensSeries::Own) {
+        FillOwnLensTable();
+        return;
+    }
+    lensRows_ = BuildLensRows(state_);
+    lensText_ = LensTableText(lensRows_);
+    FillTableWidget(*lensTable_, lensText_);
+
+    int currentRow = 0;
+    for (int r = 0; r < static_cast<int>(lensRows_.size()); ++r) {
+        const LensRow& row = lensRows_[static_cast<std::size_t>(r)];
+        if (row.current)
+            currentRow = r;
+        MarkRow(*lensTable_, r, row, 0);
+    }
+    FitColumns(*lensTable_, lensText_);
+    lensTable_->setCurrentCell(currentRow, 0);
 }
 
 QWidget* CProjectionTableDlg::MakeDistancePage(const DistanceRange& first) {
@@ -312,8 +338,10 @@ QLayout* CProjectionTableDlg::MakeButtons() {
 
 void CProjectionTableDlg::RebuildDistances() {
     const DistanceRange range{Centimetres(from_), Centimetres(to_), Centimetres(step_)};
-    const DistanceTable table = BuildDistanceTable(state_, range);
-    distanceText_ = DistanceTableText(table);
+    const bool own = own_.Shown() == LensSeries::Own;
+    const DistanceTable table =
+        own ? BuildOwnDistanceTable(state_, ownColumns_, range) : BuildDistanceTable(state_, range);
+    distanceText_ = own ? OwnDistanceTableText(ownColumns_, table) : DistanceTableText(table);
     FillTableWidget(*distanceTable_, distanceText_);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         if (!table.rows[static_cast<std::size_t>(r)].inRange)
@@ -353,9 +381,10 @@ bool CProjectionTableDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CProjectionTableDlg::ChooseRow(int row, LensTaking taking) {
-    if (row < 0 || row >= static_cast<int>(lensRows_.size()))
+    const std::optional<double> focalLength = RowFocalLength(row);
+    if (!focalLength)
         return;
-    chosen_ = ChosenLens{lensRows_[static_cast<std::size_t>(row)].focalLength, taking};
+    chosen_ = ChosenLens{*focalLength, taking};
     accept();
 }
 
@@ -402,11 +431,95 @@ void CProjectionTableDlg::WritePdf() {
 }
 
 std::optional<ChosenLens> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
-                                              const PictureBuffer& picture) {
-    CProjectionTableDlg dialog(state, picture, owner);
+                                              const PictureBuffer& picture, OwnLensList* own) {
+    CProjectionTableDlg dialog(state, picture, owner, {}, own ? *own : OwnLensList{});
     dialog.exec();
+    if (own)
+        *own = dialog.OwnLenses();
     // The keyboard goes back to the owner, whatever the window manager does.
     if (owner)
         owner->window()->activateWindow();
     return dialog.Chosen();
+}
+
+QLayout* CProjectionTableDlg::MakeSeriesChooser() {
+    series_ = new QComboBox;
+    series_->setObjectName(QString::number(IDC_LENS_SERIES));
+    // The own lenses come first once there are any.
+    const bool ownFirst = !own_.lenses.empty();
+    series_->addItem(QStringLiteral("Mijn objectieven"), static_cast<int>(LensSeries::Own));
+    series_->insertItem(ownFirst ? 1 : 0, QStringLiteral("Standaardreeks"),
+                        static_cast<int>(LensSeries::Standard));
+    series_->setCurrentIndex(series_->findData(static_cast<int>(own_.Shown())));
+    connect(series_, &QComboBox::activated, this, [this](int index) {
+        ChooseSeries(static_cast<LensSeries>(series_->itemData(index).toInt()));
+    });
+    auto* label = new QLabel(QStringLiteral("&Reeks"));
+    label->setBuddy(series_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(series_);
+    row->addStretch();
+    return row;
+}
+
+void CProjectionTableDlg::FillOwnLensTable() {
+    ownRows_ = BuildOwnLensRows(state_, own_.lenses);
+    ownColumns_ = OwnDistanceColumns(state_, own_.lenses);
+    lensRows_.clear();
+    lensText_ = OwnLensTableText(ownRows_);
+    FillTableWidget(*lensTable_, lensText_);
+    for (int r = 0; r < lensTable_->rowCount(); ++r) // names read from the left
+        lensTable_->item(r, kOwnNameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    int currentRow = 0;
+    for (int r = static_cast<int>(ownRows_.size()) - 1; r >= 0; --r) {
+        const OwnLensRow& row = ownRows_[static_cast<std::size_t>(r)];
+        if (row.lens.kind == LensKind::Beamer) {
+            for (const LensRow& end : row.ends)
+                MarkRow(*lensTable_, r, end, kOwnColumnOffset);
+            continue;
+        }
+        if (row.setting.current)
+            currentRow = r;
+        MarkRow(*lensTable_, r, row.setting, kOwnColumnOffset);
+    }
+    FitColumns(*lensTable_, lensText_);
+    lensTable_->setCurrentCell(currentRow, 0);
+    if (own_.lenses.empty())
+        status_->setText(QStringLiteral("Nog geen eigen objectieven: voeg ze toe met "
+                                        "\"Mijn objectieven...\"."));
+}
+
+void CProjectionTableDlg::ChooseSeries(LensSeries series) {
+    own_.series = series;
+    FillLensTable();
+    RebuildDistances();
+}
+
+void CProjectionTableDlg::EditOwnLenses() {
+    const LensListInput input{own_.lenses, ProjectionState::focalMin, state_.focalMax,
+                              AddHalfAndTruncate(state_.focalLength * 10)};
+    if (const auto lenses = EditLensList(this, input)) {
+        own_.lenses = *lenses;
+        // A first lens shows the own lenses, unless the user chose a series before.
+        series_->setCurrentIndex(series_->findData(static_cast<int>(own_.Shown())));
+        FillLensTable();
+        RebuildDistances();
+    }
+    lensTable_->setFocus();
+}
+
+std::optional<double> CProjectionTableDlg::RowFocalLength(int row) {
+    if (own_.Shown() == LensSeries::Standard) {
+        if (row < 0 || row >= static_cast<int>(lensRows_.size()))
+            return std::nullopt;
+        return lensRows_[static_cast<std::size_t>(row)].focalLength;
+    }
+    if (row < 0 || row >= static_cast<int>(ownRows_.size()))
+        return std::nullopt;
+    const std::optional<double> focalLength = ownRows_[static_cast<std::size_t>(row)].FocalLength();
+    if (!focalLength)
+        status_->setText(QStringLiteral("Een beamer heeft geen brandpuntsafstand om over te "
+                                        "nemen."));
+    return focalLength;
 }

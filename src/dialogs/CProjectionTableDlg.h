@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnLenses.h"
 #include "PictureBuffer.h"
 #include "ProjectionState.h"
 #include "ProjectionTable.h"
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <optional>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QTabWidget;
@@ -31,12 +33,16 @@ struct ChosenLens {
 // distances; copied, saved as CSV, printed or written as PDF with a set-up sheet. A lens
 // row chosen by double-click or Enter closes the window and becomes Chosen (AtDistance);
 // with Shift, or by the "Schermvullend" button, it asks for the screen-filling distance.
+// "Per objectief" lists the standard series or the user's own lenses (OwnLensList), which
+// the window also edits; a beamer's row has no focal length to take.
 class CProjectionTableDlg : public QDialog {
 public:
     // state and picture are the calculator's; the window keeps a copy of the state and
-    // reads the picture only while it runs. distances: the distance table's first range.
+    // reads the picture only while it runs. distances: the distance table's first range;
+    // own: the user's lenses and the series last shown.
     CProjectionTableDlg(const ProjectionState& state, const PictureBuffer& picture,
-                        QWidget* owner = nullptr, const DistanceRange& distances = {});
+                        QWidget* owner = nullptr, const DistanceRange& distances = {},
+                        const OwnLensList& own = {});
 
     // The lens row chosen and how to take it, if the window ended with one.
     std::optional<ChosenLens> Chosen() const { return chosen_; }
@@ -44,6 +50,9 @@ public:
     std::optional<double> ChosenFocalLength() const {
         return chosen_ ? std::optional<double>(chosen_->focalLength) : std::nullopt;
     }
+
+    // The user's lenses and series as the window leaves them.
+    const OwnLensList& OwnLenses() const { return own_; }
 
     // The tables as shown.
     const TextTable& LensText() const { return lensText_; }
@@ -62,6 +71,15 @@ private:
     QWidget* MakeLensPage();
     QWidget* MakeDistancePage(const DistanceRange& range);
     QLayout* MakeButtons();
+    QLayout* MakeSeriesChooser();
+    // Fills the lens table with the series shown.
+    void FillLensTable();
+    void FillOwnLensTable();
+    void ChooseSeries(LensSeries series);
+    void EditOwnLenses();
+    // The focal length a row hands to the calculator; none (and a word in the status line)
+    // for a beamer or no row.
+    std::optional<double> RowFocalLength(int row);
     void ChooseRow(int row, LensTaking taking);
     void Copy();
     void Save();
@@ -74,6 +92,9 @@ private:
     TextTable lensText_;
     TextTable distanceText_;
     std::optional<ChosenLens> chosen_;
+    OwnLensList own_;
+    std::vector<OwnLensRow> ownRows_;
+    std::vector<OwnDistanceColumn> ownColumns_;
 
     QTabWidget* tabs_ = nullptr;
     QTableWidget* lensTable_ = nullptr;
@@ -82,8 +103,12 @@ private:
     QDoubleSpinBox* to_ = nullptr;
     QDoubleSpinBox* step_ = nullptr;
     QLabel* distanceNote_ = nullptr;
+    QComboBox* series_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
-// Runs the projection table modally over owner: the lens chosen, or nothing.
+// Runs the projection table modally over owner: the lens chosen, or nothing. own, when
+// given, is shown and takes the user's changes to the list and series.
 std::optional<ChosenLens> ShowProjectionTable(QWidget* owner, const ProjectionState& state,
-                                              const PictureBuffer& picture);
+                                              const PictureBuffer& picture,
+                                              OwnLensList* own = nullptr);

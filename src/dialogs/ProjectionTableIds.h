@@ -15,6 +15,9 @@ enum ProjectionTableId : int {
     IDC_TABLE_CLOSE = 1110,
     IDC_DISTANCE_NOTE = 1111,
     IDC_TABLE_FILL_SCREEN = 1112,
+    IDC_LENS_SERIES = 1113,
+    IDC_TABLE_OWN_LENSES = 1114,
+    IDC_TABLE_STATUS = 1115,
 };
 
 // The tabs of the window, in order.

@@ -18,8 +18,15 @@ bool IsDecimal(std::string_view cell) {
     return true;
 }
 
-// A body cell with the format's decimal separator where it is a decimal number.
+// A body cell with the format's decimal separator where it is a decimal number, or a range
+// of two ("5.99 - 10.27", a zoom's or beamer's two ends).
 std::string Localised(const std::string& cell, const ExportFormat& format) {
+    const std::size_t dash = cell.find(" - ");
+    if (dash != std::string::npos && IsDecimal(std::string_view(cell).substr(0, dash)) &&
+        IsDecimal(std::string_view(cell).substr(dash + 3))) {
+        return Localised(cell.substr(0, dash), format) + " - " +
+               Localised(cell.substr(dash + 3), format);
+    }
     if (!IsDecimal(cell)) {
         return cell;
     }

@@ -83,6 +83,7 @@ bool CProjectionDlg::OnInitDialog() {
         menu->AppendMenu(MF_STRING, IDM_PROJECTIONTABLE,
                          QStringLiteral("&Projectietabel...\tCtrl+T"));
         menu->AppendMenu(MF_STRING, IDM_ROOMPLAN, QStringLiteral("&Zaalplan...\tCtrl+R"));
+        menu->AppendMenu(MF_STRING, IDM_LENSLIST, QStringLiteral("&Mijn objectieven..."));
         const std::string_view about = LoadStringResource(IDS_ABOUTBOX);
         if (!about.empty()) {
             menu->AppendMenu(MF_SEPARATOR);
@@ -98,6 +99,9 @@ bool CProjectionDlg::OnInitDialog() {
     if (app && app->GetProfileStore() && !defaults) {
         LoadSettings(*app->GetProfileStore(), state_, lastImagePath_);
     }
+    // The user's own lenses are theirs, also when the calculator starts with its defaults.
+    if (app && app->GetProfileStore())
+        lensList_ = LoadLensList(*app->GetProfileStore(), state_.focalMax);
     DragAcceptFiles(true);
 
     // An odd-sized pane has a centre pixel.

@@ -2,6 +2,7 @@
 
 #include "CDialog.h"
 #include "EditedValues.h"
+#include "LensListSection.h"
 #include "PictureBuffer.h"
 #include "PreviewImage.h"
 #include "ProjectionState.h"
@@ -89,6 +90,10 @@ protected:
     // width computed, or (FillScreen) then fitted to the screen as Ctrl+"Bepalen" of the
     // distance does.
     void TakeLens(const ChosenLens& lens);
+    // The user's own lenses: a list changed there is kept and saved at once.
+    void OnLensList();
+    // Writes the user's lenses and the table's series to the store at once.
+    void SaveLensList() const;
     bool OnMouseWheel(unsigned flags, short zDelta, QPoint point);
 
 private:
@@ -129,6 +134,7 @@ private:
     StaticFrame* previewPane = nullptr;
     QIcon appIcon;
     std::string lastImagePath_;
+    OwnLensList lensList_;
     PictureBuffer picture_;
     PreviewImage preview_;
     QPointer<CRoomPlanDlg> roomPlan_;

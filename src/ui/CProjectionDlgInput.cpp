@@ -21,6 +21,10 @@ void CProjectionDlg::OnSysCommand(unsigned id, long) {
         OnRoomPlan();
         return;
     }
+    if ((id & 0xFFF0) == IDM_LENSLIST) {
+        OnLensList();
+        return;
+    }
     DefaultSysCommand(id);
 }
 
@@ -155,7 +159,13 @@ void CProjectionDlg::OnProjectionTable() {
     QWidget* focus = GetFocus();
     if (focus)
         focus->clearFocus();
-    if (const std::optional<ChosenLens> lens = ShowProjectionTable(this, state_, picture_))
+    OwnLensList own = lensList_;
+    const std::optional<ChosenLens> lens = ShowProjectionTable(this, state_, picture_, &own);
+    if (own != lensList_) {
+        lensList_ = own;
+        SaveLensList();
+    }
+    if (lens)
         TakeLens(*lens);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);

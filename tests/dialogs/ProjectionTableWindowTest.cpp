@@ -157,12 +157,17 @@ TEST_F(ProjectionTableWindow, ALensRowIsHandedBackByEnterOrDoubleClickAndEscapeH
 TEST_F(ProjectionTableWindow, TheKeyboardReachesTheDistanceTableAndTheButtons) {
     Open();
     auto* tabs = Control<QTabWidget>(*dialog, IDC_TABLE_TABS);
-    // Tab leaves the lens table for the button below it, then the window's first button; the
-    // arrows stay inside the table.
+    // Tab leaves the lens table for the buttons below it, then the window's first button; the
+    // arrows stay inside the table. Shift+Tab reaches the series above the table.
     QTest::keyClick(Lenses(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_FILL_SCREEN));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_OWN_LENSES));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*dialog, IDC_TABLE_COPY));
+    Lenses()->setFocus();
+    QTest::keyClick(Lenses(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(*dialog, IDC_LENS_SERIES));
     Lenses()->setFocus();
     QTest::keyClick(Lenses(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), DistanceTab);

@@ -71,6 +71,16 @@ TEST(TableExport, NumbersTakeTheDecimalSeparatorAndCsvASeparatorBesideIt) {
     }
 }
 
+TEST(TableExport, BothEndsOfARangeTakeTheDecimalSeparator) {
+    const TextTable table{{"Objectief", "Afstand (m)", "Breedte (cm)", "Opmerkingen"},
+                          {{"Vario", "5.99 - 10.27", "466 - 350", "zoom 70.0 - 120.0 mm"},
+                           {"1.5 - x", "4.51 - 6.01 - 7.00", "-", "beamer 16:9, 1.50 - 2.00"}}};
+    EXPECT_EQ(TabSeparated(table, ExportFormatFor(",")),
+              "Objectief\tAfstand (m)\tBreedte (cm)\tOpmerkingen\n"
+              "Vario\t5,99 - 10,27\t466 - 350\tzoom 70.0 - 120.0 mm\n"
+              "1.5 - x\t4.51 - 6.01 - 7.00\t-\tbeamer 16:9, 1.50 - 2.00\n");
+}
+
 TEST(TableExport, ANoteIsTheLastLine) {
     TextTable table{{"Afstand (m)", "25.0 mm"}, {{"0.05", "1"}}};
     table.note = "Alleen de eerste 1000 afstanden worden getoond.";

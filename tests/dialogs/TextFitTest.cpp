@@ -1,4 +1,5 @@
 #include "CDialog.h"
+#include "CLensListDlg.h"
 #include "CRoomPlanDlg.h"
 #include "Template100.h"
 #include "Template102.h"
@@ -73,7 +74,9 @@ Drawn CheckBoxText(const QCheckBox& box) {
 Drawn LabelText(const QLabel& label) {
     // A wrapped text that needs more lines than the room holds is cut at the bottom.
     const QRectF room = label.contentsRect();
-    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    // A label with a buddy underlines its mnemonic instead of drawing the ampersand.
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label.buddy() ? Qt::TextShowMnemonic : 0);
     return {room, TextSize(label.font(), label.text(), flags, room)};
 }
 
@@ -220,6 +223,37 @@ TEST(TextFitRoomPlan, EveryTextFitsItsControl) {
         }
         EXPECT_GT(texts, 40);
     }
+}
+
+// The windows laid out by Qt: every text inside its widget as the window first opens.
+void ExpectEveryTextFits(QWidget& window) {
+    int texts = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        const std::optional<Drawn> drawn = TextOf(*control);
+        if (!drawn)
+            continue;
+        ++texts;
+        SCOPED_TRACE(control->objectName().toStdString());
+        // Without a buddy a label draws an access key's ampersand as it stands.
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->buddy()) {
+            EXPECT_FALSE(label->text().contains('&')) << label->text().toStdString();
+        }
+        EXPECT_LE(drawn->text.width(), drawn->room.width())
+            << "too wide: " << drawn->text.width() << " in " << Describe(drawn->room).toStdString();
+        EXPECT_LE(drawn->text.height(), drawn->room.height())
+            << "too high: " << drawn->text.height() << " in "
+            << Describe(drawn->room).toStdString();
+    }
+    EXPECT_GT(texts, 0) << "no text measured";
+}
+
+TEST(LayoutTextFit, LensListTextsFit) {
+    CLensListDlg dialog({{{"Zoom", LensKind::Zoom, 700, 1200}}, 250, 3000, 900});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ExpectEveryTextFits(dialog);
 }
 
 } // namespace

@@ -76,9 +76,9 @@ TEST_F(CalculatorTableTest, TheWindowMenuOffersTheTableAndTheRoomPlanAboveTheAbo
     QStringList texts;
     for (const QAction* action : dialog->GetSystemMenu()->Menu().actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts,
-              (QStringList{"Mi&nimaliseren", "-", "&Sluiten\tAlt+F4", "&Projectietabel...\tCtrl+T",
-                           "&Zaalplan...\tCtrl+R", "-", "Inf&ormatie over Vistamat..."}));
+    EXPECT_EQ(texts, (QStringList{"Mi&nimaliseren", "-", "&Sluiten\tAlt+F4",
+                                  "&Projectietabel...\tCtrl+T", "&Zaalplan...\tCtrl+R",
+                                  "&Mijn objectieven...", "-", "Inf&ormatie over Vistamat..."}));
 }
 
 // A row taken by Enter or double-click gives the image its row promised: the lens at the
