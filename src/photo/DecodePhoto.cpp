@@ -1,8 +1,11 @@
 #include "DecodePhoto.h"
 
+#include "TiffReduced.h"
+
 #include <QColorSpace>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +35,18 @@ QImage Opaque(QImage image) {
     return over;
 }
 
+// The picture as it is meant to be seen: its orientation applied as Qt's readers apply it
+// (mirrored and flipped first, then turned a quarter clockwise).
+QImage Upright(QImage image, QImageIOHandler::Transformations orientation) {
+    if (orientation == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    image = image.mirrored(orientation & QImageIOHandler::TransformationMirror,
+                           orientation & QImageIOHandler::TransformationFlip);
+    if (orientation & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
 } // namespace
 
 QSize PhotoDecodeSize(QSize stored, bool swapsAxes, QSize showable) {
@@ -53,12 +68,19 @@ std::optional<QImage> DecodePhoto(QIODevice& device, QSize showable) {
         return std::nullopt;
     const bool swaps = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize size = PhotoDecodeSize(stored, swaps, showable);
-    if (size != stored)
-        reader.setScaledSize(size);
 
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
+    std::optional<QImage> reduced;
+    if (size != stored && reader.format() == "tiff")
+        reduced = ReadTiffReduced(device, size);
+    if (reduced) {
+        image = Upright(std::move(*reduced), reader.transformation());
+    } else {
+        if (size != stored)
+            reader.setScaledSize(size);
+        if (!reader.read(&image) || image.isNull())
+            return std::nullopt;
+    }
     // A reader may give more than the size it announced (a GIF's canvas around a smaller first
     // frame): what shows is the limit whatever the header said.
     if (image.width() > showable.width() || image.height() > showable.height())
