@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev libgl-dev libtiff-dev fonts-dejavu-core qt6-image-formats-plugins
+  qt6-base-dev libgl-dev libtiff-dev libwebp-dev fonts-dejavu-core qt6-image-formats-plugins
   qt6-translations-l10n fonts-liberation fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip xauth imagemagick libxdamage-dev libxtst-dev

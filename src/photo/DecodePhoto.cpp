@@ -1,6 +1,7 @@
 #include "DecodePhoto.h"
 
 #include "TiffReduced.h"
+#include "WebpReduced.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -73,6 +74,8 @@ std::optional<QImage> DecodePhoto(QIODevice& device, QSize showable) {
     std::optional<QImage> reduced;
     if (size != stored && reader.format() == "tiff")
         reduced = ReadTiffReduced(device, size);
+    else if (size != stored && reader.format() == "webp")
+        reduced = ReadWebpReduced(device, size);
     if (reduced) {
         image = Upright(std::move(*reduced), reader.transformation());
     } else {
