@@ -64,6 +64,8 @@ std::optional<QImage> DecodePhoto(QIODevice& device, QSize showable) {
     reader.setAllocationLimit(kAllocationLimitMiB);
     if (!IsPictureFormat(reader.format()))
         return std::nullopt;
+    if (reader.format() == "tiff" && !TiffSamplesSane(device))
+        return std::nullopt;
     const QSize stored = reader.size();
     if (stored.isEmpty() || std::int64_t{stored.width()} * stored.height() > kMaxPhotoPixels)
         return std::nullopt;

@@ -157,13 +157,35 @@ std::optional<QImage> Reduce(TIFF* tiff, QSize size) {
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<TIFF, TiffCloser> OpenTiff(QIODevice& device) {
+    return std::unique_ptr<TIFF, TiffCloser>(
+        TIFFClientOpen("picture", "rm", &device, Read, Write, Seek, Close, Size, nullptr, nullptr));
+}
+
+} // namespace
+
+bool TiffSamplesSane(QIODevice& device) {
+    const qint64 start = device.pos();
+    bool sane = false;
+    if (device.seek(0)) {
+        if (const auto tiff = OpenTiff(device)) {
+            std::uint16_t samples = 0;
+            TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+            sane = samples >= 1 && samples <= 5;
+        }
+    }
+    device.seek(start);
+    return sane;
+}
+
 std::optional<QImage> ReadTiffReduced(QIODevice& device, QSize size) {
     const qint64 start = device.pos();
     if (!device.seek(0))
         return std::nullopt;
     std::optional<QImage> image;
-    if (std::unique_ptr<TIFF, TiffCloser> tiff{TIFFClientOpen("picture", "rm", &device, Read, Write,
-                                                              Seek, Close, Size, nullptr, nullptr)})
+    if (const auto tiff = OpenTiff(device))
         image = Reduce(tiff.get(), size);
     if (!image)
         device.seek(start);

@@ -15,3 +15,8 @@ class QIODevice;
 // file that cannot be read, which is then left to Qt's reader. The device is where it was
 // when nothing is returned.
 std::optional<QImage> ReadTiffReduced(QIODevice& device, QSize size);
+
+// Whether a TIFF's pixels have a sane number of samples (1 to 5: grey, RGB, CMYK, with an
+// alpha): a file that claims thousands makes libtiff allocate gigabytes to decode a few
+// hundred pixels, and is no picture. The device is where it was.
+bool TiffSamplesSane(QIODevice& device);

@@ -104,6 +104,54 @@ TEST(TiffReduced, WhatItDoesNotReadIsLeftToQtWithTheDeviceWhereItWas) {
     }
 }
 
+// A grey 16-bit TIFF of 160 x 120 pixels built by hand, claiming samples per pixel; its one
+// strip holds the pixels of one sample.
+QByteArray GreyTiffClaiming(std::uint16_t samples) {
+    const std::uint32_t pixelBytes = 160 * 120 * 2;
+    const std::uint16_t entries[][2] = {{256, 160}, {257, 120}, {258, 16},  {259, 1}, {262, 1},
+                                        {273, 0},   {277, 0},   {278, 120}, {279, 0}};
+    const std::uint32_t ifdSize = 2 + 9 * 12 + 4, dataAt = 8 + ifdSize;
+    QByteArray file("II*\0", 4);
+    const auto put = [&file](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.append(char((v >> (8 * i)) & 0xff));
+    };
+    put(8, 4);
+    put(9, 2);
+    for (const auto& entry : entries) {
+        const bool isLong = entry[0] == 273 || entry[0] == 279;
+        put(entry[0], 2);
+        put(isLong ? 4 : 3, 2); // LONG or SHORT
+        put(1, 4);
+        const std::uint32_t value = entry[0] == 273   ? dataAt
+                                    : entry[0] == 277 ? samples
+                                    : entry[0] == 279 ? pixelBytes
+                                                      : entry[1];
+        put(value, 4);
+    }
+    put(0, 4);
+    file.append(QByteArray(int(pixelBytes), '\x40'));
+    return file;
+}
+
+// A TIFF claiming thousands of samples per pixel is no picture: decoding it would have libtiff
+// allocate gigabytes for its few pixels.
+TEST(TiffReduced, ATiffClaimingThousandsOfSamplesIsNoPicture) {
+    for (const std::uint16_t samples : {std::uint16_t{1}, std::uint16_t{63489}}) {
+        SCOPED_TRACE(samples);
+        QByteArray file = GreyTiffClaiming(samples);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(TiffSamplesSane(buffer), samples == 1);
+        EXPECT_EQ(buffer.pos(), 0);
+        const std::optional<QImage> image = DecodePhoto(buffer, {80, 60});
+        ASSERT_EQ(image.has_value(), samples == 1);
+        if (image) { // every stored sample 0x4040: grey 64
+            EXPECT_EQ(QColor(image->pixel(40, 30)), QColor(64, 64, 64));
+        }
+    }
+}
+
 // A large TIFF with an orientation, reduced by the scanline reader, shows as Qt's reader shows
 // the whole picture: every block's colour at its place.
 TEST(TiffReduced, ALargeTiffComesUprightAtWhatShows) {
