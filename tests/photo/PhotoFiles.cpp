@@ -150,3 +150,10 @@ QByteArray WithPngSize(const QByteArray& png, std::uint32_t width, std::uint32_t
     Put32Be(bytes, 29, Crc32(bytes.mid(12, 17)));
     return bytes;
 }
+
+bool DeclinesWithDeviceKept(const ReducedReader& read, QByteArray file, QSize size) {
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(5);
+    return !read(buffer, size) && buffer.pos() == 5;
+}

@@ -4,8 +4,13 @@
 #include <QImage>
 #include <QImageIOHandler>
 
+#include <QIODevice>
+#include <QSize>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Pictures written by Qt's own writers, for the tests of other formats.
@@ -34,3 +39,9 @@ QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
 std::vector<std::uint8_t> AsBmp(const QImage& image);
 
 void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes);
+
+// A reader that decodes a picture straight at a reduced size, or declines.
+using ReducedReader = std::function<std::optional<QImage>(QIODevice&, QSize)>;
+
+// Whether read declines file at size and leaves the device where it was given (part way in).
+bool DeclinesWithDeviceKept(const ReducedReader& read, QByteArray file, QSize size);

@@ -95,12 +95,7 @@ TEST(TiffReduced, WhatItDoesNotReadIsLeftToQtWithTheDeviceWhereItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = c.file;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        buffer.seek(5);
-        EXPECT_FALSE(ReadTiffReduced(buffer, {4, 4}));
-        EXPECT_EQ(buffer.pos(), 5);
+        EXPECT_TRUE(DeclinesWithDeviceKept(ReadTiffReduced, c.file, {4, 4}));
     }
 }
 

@@ -79,12 +79,7 @@ TEST(WebpReduced, WhatItDoesNotReadIsLeftToQtWithTheDeviceWhereItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = c.file;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        buffer.seek(5);
-        EXPECT_FALSE(ReadWebpReduced(buffer, c.size));
-        EXPECT_EQ(buffer.pos(), 5);
+        EXPECT_TRUE(DeclinesWithDeviceKept(ReadWebpReduced, c.file, c.size));
     }
 }
 
